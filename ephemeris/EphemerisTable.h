@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace sirius {
+
+// One tabulated instant: offsets on the sky in arcseconds (x toward west,
+// y toward north), the proper-motion drift of the centre of mass since T = 0,
+// and the projected and true separation of the two stars.
+struct TEphemerisRow {
+    double T;           // years since the periastron passage at T = 0
+    double AX, AY;      // Sirius A relative to the centre of mass [arcsec]
+    double BX, BY;      // Sirius B relative to the centre of mass [arcsec]
+    double DriftX;      // drift of the centre of mass in x since T = 0 [arcsec]
+    double DriftY;      // drift of the centre of mass in y since T = 0 [arcsec]
+    double SepApparent; // distance A-B on the sky [arcsec]
+    double SepTrue;     // distance A-B in the orbital plane [arcsec]
+
+    friend bool operator==(const TEphemerisRow&, const TEphemerisRow&) = default;
+};
+
+// The table of rows 1 to 1550. Rows 1 to 1531 are filled by the orbit
+// integration, the rest stay zero. Indexing is 1-based and range-checked.
+class EphemerisTable {
+public:
+    static constexpr int kFirstRow = 1;
+    static constexpr int kLastRow = 1550;
+    static constexpr int kLastFilledRow = 1531;
+
+    const TEphemerisRow& operator[](int row) const { return rows_[checkedIndex(row)]; }
+    TEphemerisRow& operator[](int row) { return rows_[checkedIndex(row)]; }
+
+    void clear() { rows_.fill(TEphemerisRow{}); }
+
+private:
+    static std::size_t checkedIndex(int row);
+
+    std::array<TEphemerisRow, kLastRow> rows_{};
+};
+
+// The program's one table, filled once at start and read-only afterwards.
+extern EphemerisTable Ephemeris;
+
+} // namespace sirius

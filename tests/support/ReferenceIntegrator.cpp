@@ -1,0 +1,82 @@
+#include "ReferenceIntegrator.h"
+
+#include "OrbitConstants.h"
+
+#include <cmath>
+
+namespace sirius::testing {
+
+using namespace orbit;
+
+void ComputeEphemerisReference(EphemerisTable& table) {
+    const long double cosOmega = cosl(kPeriastronArgument);
+    const long double sinOmega = sinl(kPeriastronArgument);
+    const long double cosIncl = cosl(kInclination);
+    const long double cosNode = cosl(kNodeRotation);
+    const long double sinNode = sinl(kNodeRotation);
+    const long double e = kEccentricity;
+    const long double k = kAngleRateFactor;
+
+    long double T = 0.0L;
+    int counter = 0;
+    long double driftX = 0.0L;
+    long double driftY = 0.0L;
+    long double phiA = 0.0L;
+    long double phiB = kPi + phiA;
+    const long double s = sqrtl(0.6502223836L);
+
+    do {
+        driftX = driftX + 5.46e-5L;
+        driftY = driftY - 1.223e-4L;
+
+        const long double dPhiA =
+            k * ((1.0L + e * cosl(phiA)) * (1.0L + e * cosl(phiA))) / ((s * s) * s);
+        phiA = phiA + dPhiA;
+        const long double rA = kSemiLatusRectumA / (1.0L + e * cosl(phiA));
+        const long double xA = rA * cosl(phiA);
+        const long double yA = rA * sinl(phiA);
+        long double xr = xA * cosOmega - yA * sinOmega;
+        long double yr = xA * sinOmega + yA * cosOmega;
+        yr = yr * cosIncl;
+        const double AX = static_cast<double>(xr * cosNode - yr * sinNode);
+        const double AY = static_cast<double>(xr * sinNode + yr * cosNode);
+
+        const long double dPhiB =
+            k * ((1.0L - e * cosl(phiB)) * (1.0L - e * cosl(phiB))) / ((s * s) * s);
+        phiB = phiB + dPhiB;
+        T = T + 0.0001L;
+        const long double rB = kSemiLatusRectumB / (1.0L - e * cosl(phiB));
+        const long double xB = rB * cosl(phiB);
+        const long double yB = rB * sinl(phiB);
+        xr = xB * cosOmega - yB * sinOmega;
+        yr = xB * sinOmega + yB * cosOmega;
+        yr = yr * cosIncl;
+        const double BX = static_cast<double>(xr * cosNode - yr * sinNode);
+        const double BY = static_cast<double>(xr * sinNode + yr * cosNode);
+
+        const long double sepApparent =
+            sqrtl((static_cast<long double>(AX) - BX) * (static_cast<long double>(AX) - BX) +
+                  (static_cast<long double>(AY) - BY) * (static_cast<long double>(AY) - BY));
+        const long double sepTrue = sqrtl((xA - xB) * (xA - xB) + (yA - yB) * (yA - yB));
+
+        counter = counter + 1;
+        int n = 0;
+        if (counter == 1)
+            n = 1;
+        if (counter % 1000 == 0)
+            n = counter / 1000 + 1;
+        if (n != 0) {
+            table[n] = {static_cast<double>(T),
+                        AX,
+                        AY,
+                        BX,
+                        BY,
+                        static_cast<double>(driftX),
+                        static_cast<double>(driftY),
+                        static_cast<double>(sepApparent),
+                        static_cast<double>(sepTrue)};
+        }
+    } while (!(T > 153.0L));
+}
+
+} // namespace sirius::testing
