@@ -1,0 +1,34 @@
+#include "PaintBox.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace sirius {
+
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PaintBox::ShowFrame(const QImage& buffer) {
+    if (frame_ != &buffer) {
+        frame_ = &buffer;
+        // From now on the box covers the chart beneath it entirely.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    ++framesShown_;
+    repaint();
+}
+
+void PaintBox::ForgetFrame() {
+    frame_ = nullptr;
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void PaintBox::paintEvent(QPaintEvent* event) {
+    if (frame_ == nullptr || frame_->isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(event->rect(), *frame_, event->rect());
+}
+
+} // namespace sirius

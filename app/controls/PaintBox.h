@@ -1,0 +1,30 @@
+#pragma once
+
+#include "FrameSurface.h"
+
+#include <QWidget>
+
+namespace sirius {
+
+// The drawing surface of a view. Each frame is composed off screen and shown
+// here in one piece, at once. Between frames a repaint shows the last frame
+// again; before the first one the box is transparent and the chart beneath it
+// shows.
+class PaintBox : public QWidget, public FrameSurface {
+public:
+    explicit PaintBox(QWidget* parent);
+
+    void ShowFrame(const QImage& buffer) override;
+    // Forget the frame (its buffer is about to be released).
+    void ForgetFrame();
+    int FramesShown() const { return framesShown_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const QImage* frame_ = nullptr;
+    int framesShown_ = 0;
+};
+
+} // namespace sirius

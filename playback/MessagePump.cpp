@@ -1,0 +1,11 @@
+#include "MessagePump.h"
+
+#include <QCoreApplication>
+
+namespace sirius {
+
+void ProcessMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+} // namespace sirius

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+// The few values through which the window's handlers cooperate with a running
+// animation. Everything runs on the one user-interface thread.
+namespace sirius {
+
+// The row with which the next animation pass begins; while stopped, the row on show.
+extern std::int32_t CurrentRow;
+// True while no animation is to go on; a running pass ends after its current frame step.
+extern bool StopRequested;
+// Iterations of BusyDelay after each frame: (10010 - speed bar position) * 100.
+extern std::int32_t DelayCount;
+// Calendar year of T = 0 in the chosen time window.
+extern double YearOffset;
+
+// The first and last row an animation pass draws, and the time bar's range.
+constexpr std::int32_t kFirstShownRow = 1;
+constexpr std::int32_t kLastAnimatedRow = 1503;
+constexpr std::int32_t kLastShownRow = 1504;
+
+// Calendar years of T = 0 in the two time windows: the periastron of 1994.5715
+// minus two, or minus five, periods of 50.1284 years.
+constexpr double kYearOffsetLaterWindow = 1894.3147;   // "1894 bis 2044"
+constexpr double kYearOffsetEarlierWindow = 1743.9295; // "1744 bis 1894"
+
+// DelayCount for a position of the speed scroll bar (10 ... 10000).
+constexpr std::int32_t DelayCountForSpeed(int speedPosition) {
+    return (10010 - speedPosition) * 100;
+}
+
+} // namespace sirius

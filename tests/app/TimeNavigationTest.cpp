@@ -1,0 +1,163 @@
+#include "FormFixture.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QStyleOptionSlider>
+
+namespace sirius {
+namespace {
+
+using testing::FormTest;
+
+class TimeNavigationTest : public FormTest {
+protected:
+    void TearDown() override {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        FormTest::TearDown();
+    }
+    void PressOnBar(Qt::Key key) {
+        form->ScrollBar1->setFocus();
+        QTest::keyClick(form->ScrollBar1, key);
+    }
+};
+
+// Key steps of the time bar: one row is 0.1 year, one page 1 year.
+TEST_F(TimeNavigationTest, KeysStepThroughTime) {
+    struct KeyCase {
+        Qt::Key key;
+        int from;
+        int to;
+    };
+    const KeyCase cases[] = {
+        {Qt::Key_Right, 100, 101}, {Qt::Key_Down, 100, 101},     {Qt::Key_Left, 100, 99},
+        {Qt::Key_Up, 100, 99},     {Qt::Key_PageDown, 100, 110}, {Qt::Key_PageUp, 100, 90},
+        {Qt::Key_Home, 100, 1},    {Qt::Key_End, 100, 1504},     {Qt::Key_Left, 1, 1},
+    };
+    for (const KeyCase& c : cases) {
+        form->ScrollBar1->setValue(c.from);
+        form->drawnRows.clear();
+        PressOnBar(c.key);
+        EXPECT_EQ(CurrentRow, c.to) << "key " << c.key << " from " << c.from;
+        const std::vector<int> expected =
+            c.from == c.to ? std::vector<int>{} : std::vector<int>{c.to};
+        EXPECT_EQ(form->drawnRows, expected) << "key " << c.key << " from " << c.from;
+    }
+}
+
+TEST_F(TimeNavigationTest, SpeedBarKeysGoFasterToTheRight) {
+    form->ScrollBar2->setValue(5000);
+    form->ScrollBar2->setFocus();
+    QTest::keyClick(form->ScrollBar2, Qt::Key_Right);
+    EXPECT_EQ(form->ScrollBar2->value(), 5001);
+    QTest::keyClick(form->ScrollBar2, Qt::Key_PageDown);
+    EXPECT_EQ(form->ScrollBar2->value(), 5002);
+    QTest::keyClick(form->ScrollBar2, Qt::Key_Left);
+    EXPECT_EQ(form->ScrollBar2->value(), 5001);
+    EXPECT_EQ(DelayCount, (10010 - 5001) * 100);
+}
+
+TEST_F(TimeNavigationTest, DraggingTheThumbDrawsEveryPositionItPasses) {
+    QScrollBar* bar = form->ScrollBar1;
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                      QStyle::SC_ScrollBarSlider, bar);
+    QPoint at = handle.center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, at);
+    for (int step = 0; step < 5; ++step) {
+        at += QPoint(10, 0);
+        QMouseEvent move(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &move);
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
+    ASSERT_GE(form->drawnRows.size(), 5u);
+    EXPECT_EQ(form->drawnRows.back(), bar->value());
+    EXPECT_TRUE(std::is_sorted(form->drawnRows.begin(), form->drawnRows.end()));
+    EXPECT_EQ(CurrentRow, bar->value());
+}
+
+TEST_F(TimeNavigationTest, SettingTheBarWhereItStandsRedrawsNothing) {
+    form->ScrollBar1->setValue(1);
+    EXPECT_TRUE(form->drawnRows.empty());
+}
+
+struct ReadoutCase {
+    int row;
+    bool earlierWindow;
+    const char* year;
+    const char* apparent;
+    const char* trueSeparation;
+};
+
+TEST_F(TimeNavigationTest, ReadoutsShowYearAndSeparations) {
+    const ReadoutCase cases[] = {
+        {1, false, "1894.3", "2.8644", "3.0626"},   {1, true, "1743.9", "2.8644", "3.0626"},
+        {2, true, "1744.0", "2.9062", "3.0647"},    {1504, false, "2044.6", "2.8292", "3.0641"},
+        {1504, true, "1894.2", "2.8292", "3.0641"},
+    };
+    for (const bool comma : {false, true}) {
+        QLocale::setDefault(comma ? QLocale(QLocale::German, QLocale::Germany)
+                                  : QLocale(QLocale::English, QLocale::UnitedStates));
+        for (const ReadoutCase& c : cases) {
+            ClickRadio(c.earlierWindow ? form->RadioButton12 : form->RadioButton13);
+            form->ScrollBar1->setValue(c.row);
+            const auto expect = [comma](const char* text) {
+                QString s = QString::fromLatin1(text);
+                return comma ? s.replace(u'.', u',') : s;
+            };
+            SCOPED_TRACE(::testing::Message() << "row " << c.row << (comma ? " comma" : " point"));
+            EXPECT_EQ(form->Edit1->text(), expect(c.year));
+            EXPECT_EQ(form->Edit2->text(), expect(c.apparent));
+            EXPECT_EQ(form->Edit3->text(), expect(c.trueSeparation));
+        }
+    }
+}
+
+TEST_F(TimeNavigationTest, ZurueckAtRowOneDrawsOnceAndElsewhereTwice) {
+    form->ScrollBar1->setEnabled(false);
+    Click(form->Button7);
+    EXPECT_EQ(form->drawnRows, std::vector<int>{1});
+    EXPECT_FALSE(form->ScrollBar1->isEnabled()); // the bar did not move
+
+    form->ScrollBar1->setValue(300);
+    form->ScrollBar1->setEnabled(false);
+    form->drawnRows.clear();
+    Click(form->Button7);
+    EXPECT_EQ(form->drawnRows, (std::vector<int>{1, 1}));
+    EXPECT_TRUE(form->ScrollBar1->isEnabled());
+    EXPECT_EQ(CurrentRow, 1);
+    EXPECT_EQ(form->ScrollBar1->value(), 1);
+}
+
+TEST_F(TimeNavigationTest, TimeWindowChangesOnlyTheYear) {
+    const QString apparent = form->Edit2->text();
+    ClickRadio(form->RadioButton12);
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("1743.9"));
+    EXPECT_EQ(form->Edit2->text(), apparent);
+    EXPECT_EQ(form->drawnRows, std::vector<int>{1});
+    ClickRadio(form->RadioButton12); // already chosen: nothing happens
+    EXPECT_EQ(form->drawnRows, std::vector<int>{1});
+    ClickRadio(form->RadioButton13);
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("1894.3"));
+}
+
+TEST_F(TimeNavigationTest, StoppWhileStoppedEnablesAndFocusesWithoutRedrawing) {
+    form->ScrollBar1->setEnabled(false);
+    form->RadioButton12->setEnabled(false);
+    Click(form->Button1);
+    EXPECT_TRUE(form->ScrollBar1->isEnabled());
+    EXPECT_TRUE(form->RadioButton12->isEnabled());
+    EXPECT_TRUE(form->ScrollBar1->hasFocus());
+    EXPECT_TRUE(form->drawnRows.empty());
+}
+
+} // namespace
+} // namespace sirius

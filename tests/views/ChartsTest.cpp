@@ -1,0 +1,457 @@
+#include "Charts.h"
+
+#include "ViewMapping.h"
+#include "ViewsTestSupport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sirius {
+namespace {
+
+using testing::BoxOf;
+using testing::ComputedTable;
+using testing::InkBox;
+using testing::IsBlack;
+using testing::IsWhite;
+using testing::Pixel;
+using testing::PixelBox;
+using testing::ToPixelBox;
+
+// Colour tests for path pixels: anti-aliased paths blend their colour into
+// what lies under them.
+bool Bluish(QRgb c) {
+    return qBlue(c) - std::max(qRed(c), qGreen(c)) >= 32;
+}
+bool Reddish(QRgb c) {
+    return qRed(c) - std::max(qGreen(c), qBlue(c)) >= 32;
+}
+bool Grey(QRgb c) {
+    return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && !IsWhite(c) && !IsBlack(c);
+}
+
+struct NamedChart {
+    const char* name;
+    QImage ChartPictures::*member;
+    bool track;
+};
+
+constexpr NamedChart kCharts[] = {
+    {"Image6", &ChartPictures::Image6, true},  {"Image7", &ChartPictures::Image7, true},
+    {"Image1", &ChartPictures::Image1, true},  {"Image2", &ChartPictures::Image2, true},
+    {"Image8", &ChartPictures::Image8, false}, {"Image3", &ChartPictures::Image3, false},
+    {"Image4", &ChartPictures::Image4, false},
+};
+
+class ChartsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        charts_ = std::make_unique<ChartPictures>(DrawCharts(ComputedTable()));
+    }
+    static void TearDownTestSuite() { charts_.reset(); }
+
+    static const ChartPictures& Charts() { return *charts_; }
+    static const QImage& Chart(const NamedChart& c) { return (*charts_).*c.member; }
+
+private:
+    static inline std::unique_ptr<ChartPictures> charts_;
+};
+
+TEST_F(ChartsTest, EveryChartIsAWhitePictureOfItsViewsSize) {
+    for (const NamedChart& c : kCharts) {
+        SCOPED_TRACE(c.name);
+        const QImage& chart = Chart(c);
+        EXPECT_EQ(chart.size(), c.track ? QSize(400, 700) : QSize(700, 400));
+        EXPECT_EQ(chart.format(), kViewImageFormat);
+        long white = 0;
+        for (int y = 0; y < chart.height(); ++y)
+            for (int x = 0; x < chart.width(); ++x)
+                white += IsWhite(Pixel(chart, x, y));
+        EXPECT_GT(white, chart.width() * chart.height() * 95L / 100);
+    }
+}
+
+TEST_F(ChartsTest, ChartImageNamesEachPicture) {
+    EXPECT_EQ(&ChartImage(Charts(), TrackChart::Image6), &Charts().Image6);
+    EXPECT_EQ(&ChartImage(Charts(), TrackChart::Image7), &Charts().Image7);
+    EXPECT_EQ(&ChartImage(Charts(), TrackChart::Image1), &Charts().Image1);
+    EXPECT_EQ(&ChartImage(Charts(), TrackChart::Image2), &Charts().Image2);
+    EXPECT_EQ(&ChartImage(Charts(), OrbitChart::Image8), &Charts().Image8);
+    EXPECT_EQ(&ChartImage(Charts(), OrbitChart::Image3), &Charts().Image3);
+    EXPECT_EQ(&ChartImage(Charts(), OrbitChart::Image4), &Charts().Image4);
+}
+
+// --- Compass and scale bar ---------------------------------------------------
+
+void ExpectBlackRun(const QImage& chart, int x1, int y1, int x2, int y2) {
+    for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y)
+        for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x)
+            EXPECT_TRUE(IsBlack(Pixel(chart, x, y))) << "at " << x << ", " << y;
+}
+
+void ExpectWhite(const QImage& chart, std::initializer_list<std::pair<int, int>> pixels) {
+    for (const auto& [x, y] : pixels)
+        EXPECT_TRUE(IsWhite(Pixel(chart, x, y))) << "at " << x << ", " << y;
+}
+
+TEST_F(ChartsTest, EveryChartHasItsCompassTopRight) {
+    for (const NamedChart& c : kCharts) {
+        SCOPED_TRACE(c.name);
+        const QImage& chart = Chart(c);
+        const int x = c.track ? 292 : 592;
+        ExpectBlackRun(chart, x, 40, x, 90);         // north arrow, tip at (x, 40)
+        ExpectBlackRun(chart, x, 90, x + 50, 90);    // west arrow, tip at (x + 50, 90)
+        ExpectBlackRun(chart, x - 3, 46, x - 3, 46); // north head
+        ExpectBlackRun(chart, x + 3, 46, x + 3, 46);
+        ExpectBlackRun(chart, x + 44, 87, x + 44, 87); // west head
+        ExpectBlackRun(chart, x + 44, 93, x + 44, 93);
+        // One pixel wide, ending at the tips.
+        ExpectWhite(chart, {{x - 1, 70},
+                            {x + 1, 70},
+                            {x, 37},
+                            {x + 20, 89},
+                            {x + 20, 91},
+                            {x + 53, 90},
+                            {x - 1, 91}});
+        // The compass is the only ink of Image8 (its letters within two pixels).
+        if (c.member == &ChartPictures::Image8) {
+            EXPECT_TRUE(
+                QRect(QPoint(587, 24), QPoint(659, 96)).contains(InkBox(chart, chart.rect())));
+        }
+    }
+}
+
+TEST_F(ChartsTest, TrackChartsHaveTheScaleBarBottomLeft) {
+    for (const NamedChart& c : kCharts) {
+        if (!c.track)
+            continue;
+        SCOPED_TRACE(c.name);
+        const QImage& chart = Chart(c);
+        ExpectBlackRun(chart, 23, 646, 137, 646);
+        for (const int x : {23, 61, 99, 137})
+            ExpectBlackRun(chart, x, 637, x, 646);
+        ExpectWhite(chart, {{22, 646}, {138, 646}, {23, 636}, {42, 640}, {80, 645}, {80, 647}});
+    }
+}
+
+// --- Text --------------------------------------------------------------------
+
+struct TextCase {
+    const char* name;
+    std::vector<const char*> charts;
+    PixelBox box; // glyph box as given; text may be off by up to two pixels
+    int height;   // painted height of capitals and digits; 0 where a descender counts
+};
+
+const std::vector<TextCase>& TextCases() {
+    static const std::vector<TextCase> cases = {
+        {"TrackNorth", {"Image6", "Image7", "Image1", "Image2"}, {289, 26, 296, 35}, 10},
+        {"TrackWest", {"Image6", "Image7", "Image1", "Image2"}, {347, 85, 357, 94}, 10},
+        {"OrbitNorth", {"Image8", "Image3", "Image4"}, {589, 26, 596, 35}, 10},
+        {"OrbitWest", {"Image8", "Image3", "Image4"}, {647, 85, 657, 94}, 10},
+        {"ScaleUnit", {"Image6", "Image7", "Image1", "Image2"}, {84, 652, 128, 665}, 0},
+        {"AxisOne", {"Image4"}, {472, 247, 476, 255}, 9},
+        {"AxisUnit", {"Image4"}, {632, 247, 676, 260}, 0},
+    };
+    return cases;
+}
+
+const QImage& ChartNamed(const ChartPictures& charts, const std::string& name) {
+    for (const NamedChart& c : kCharts)
+        if (name == c.name)
+            return charts.*c.member;
+    throw std::invalid_argument(name);
+}
+
+class ChartTextTest : public ChartsTest, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(ChartTextTest, GlyphBoxLiesWhereStated) {
+    const TextCase& c = TextCases()[GetParam()];
+    for (const char* name : c.charts) {
+        SCOPED_TRACE(name);
+        const QImage& chart = ChartNamed(Charts(), name);
+        const QRect area = QRect(QPoint(c.box.left, c.box.top), QPoint(c.box.right, c.box.bottom))
+                               .adjusted(-3, -3, 3, 3);
+        const PixelBox ink = ToPixelBox(BoxOf(chart, area, IsBlack));
+        EXPECT_NEAR(ink.left, c.box.left, 2) << ink;
+        EXPECT_NEAR(ink.right, c.box.right, 2) << ink;
+        EXPECT_NEAR(ink.top, c.box.top, 2) << ink;
+        EXPECT_NEAR(ink.bottom, c.box.bottom, 2) << ink;
+        if (c.height > 0) {
+            EXPECT_EQ(ink.bottom - ink.top + 1, c.height) << ink;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, ChartTextTest, ::testing::Range<std::size_t>(0, 7),
+                         [](const auto& info) {
+                             return std::string(TextCases()[info.param].name);
+                         });
+
+TEST_F(ChartsTest, ScaleLabelsAreCentredOverTheirTicks) {
+    for (const NamedChart& c : kCharts) {
+        if (!c.track)
+            continue;
+        SCOPED_TRACE(c.name);
+        for (const int tick : {23, 61, 99, 137}) {
+            // Neighbouring labels are 38 px apart; the search stays between them.
+            const QRect area(QPoint(tick - 15, 619), QPoint(tick + 15, 635));
+            const PixelBox ink = ToPixelBox(BoxOf(Chart(c), area, IsBlack));
+            SCOPED_TRACE(::testing::Message() << "tick " << tick << ": " << ink);
+            EXPECT_NEAR((ink.left + ink.right) / 2.0, tick, 1.0);
+            EXPECT_NEAR(ink.top, 623, 1);
+            EXPECT_NEAR(ink.bottom, 632, 1);
+            EXPECT_EQ(ink.bottom - ink.top + 1, 10);
+        }
+    }
+}
+
+// --- Axes and centre mark ----------------------------------------------------
+
+// Black, or a path drawn over black (the ellipses lie over the axes).
+bool DarkInk(QRgb c) {
+    return qGreen(c) == 0 && std::min(qRed(c), qBlue(c)) == 0;
+}
+
+TEST_F(ChartsTest, Image4HasAxesTicksAndOriginSquare) {
+    const QImage& chart = Charts().Image4;
+    for (int x = 0; x < 700; ++x)
+        EXPECT_TRUE(DarkInk(Pixel(chart, x, 240))) << "horizontal axis at x = " << x;
+    for (int y = 0; y < 400; ++y)
+        EXPECT_TRUE(DarkInk(Pixel(chart, 430, y))) << "vertical axis at y = " << y;
+    for (int x = 25; x <= 655; x += 45)
+        for (int y = 237; y <= 243; ++y)
+            EXPECT_TRUE(DarkInk(Pixel(chart, x, y))) << "tick at " << x << ", " << y;
+    for (int y = 15; y <= 375; y += 45)
+        for (int x = 427; x <= 433; ++x)
+            EXPECT_TRUE(DarkInk(Pixel(chart, x, y))) << "tick at " << x << ", " << y;
+    ExpectBlackRun(chart, 429, 239, 431, 241); // origin square
+    // Ticks are seven pixels long, axes one pixel wide.
+    ExpectWhite(chart, {{25, 236},
+                        {25, 244},
+                        {426, 15},
+                        {434, 15},
+                        {50, 239},
+                        {50, 241},
+                        {432, 20},
+                        {428, 20},
+                        {428, 238}});
+}
+
+TEST_F(ChartsTest, Image3HasTheCentreMarkAndNoAxes) {
+    const QImage& chart = Charts().Image3;
+    for (const auto& [x, y] : {std::pair{430, 240}, {429, 240}, {431, 240}, {430, 239}, {430, 241}})
+        EXPECT_TRUE(IsBlack(Pixel(chart, x, y))) << "at " << x << ", " << y;
+    ExpectWhite(chart, {{429, 239}, {431, 241}, {428, 240}, {430, 238}, {0, 240}, {430, 0}});
+    ExpectWhite(Charts().Image4, {{0, 239}});
+    ExpectWhite(Charts().Image8, {{0, 240}, {430, 0}, {430, 240}});
+}
+
+// --- Paths -------------------------------------------------------------------
+
+enum class Star { CentreOfMass, A, B };
+
+QPointF PathPoint(const TEphemerisRow& row, bool track, Star star) {
+    const double x = star == Star::A ? row.AX : star == Star::B ? row.BX : 0.0;
+    const double y = star == Star::A ? row.AY : star == Star::B ? row.BY : 0.0;
+    return track ? TrackPathPoint(x, y, row.DriftX, row.DriftY) : OrbitPathPoint(x, y);
+}
+
+// How much the grey centre-of-mass line darkens a pixel row, summed across the
+// line: an anti-aliased line spreads its colour over neighbouring pixels, so no
+// pixel need show the line's own grey, but the sum is proportional to how dark
+// that grey is. The median over many rows leaves out rows where a coloured path
+// crosses the line.
+int CentreLineDarkening(const QImage& chart) {
+    const TEphemerisRow& first = ComputedTable()[1];
+    const TEphemerisRow& last = ComputedTable()[EphemerisTable::kLastFilledRow];
+    const QPointF from = PathPoint(first, true, Star::CentreOfMass);
+    const QPointF to = PathPoint(last, true, Star::CentreOfMass);
+    std::vector<int> darkening;
+    for (int y = 150; y < 600; ++y) {
+        const double lineX = from.x() + (to.x() - from.x()) * (y - from.y()) / (to.y() - from.y());
+        int sum = 0;
+        for (int x = static_cast<int>(lineX) - 3; x <= static_cast<int>(lineX) + 3; ++x) {
+            const QRgb c = Pixel(chart, x, y);
+            if (Grey(c))
+                sum += 255 - qRed(c);
+        }
+        darkening.push_back(sum);
+    }
+    std::nth_element(darkening.begin(), darkening.begin() + darkening.size() / 2, darkening.end());
+    return darkening[darkening.size() / 2];
+}
+
+struct ContentsCase {
+    const char* chart;
+    int greyLevel; // of the centre-of-mass line; 0 for none
+    bool siriusA, siriusB;
+};
+
+TEST_F(ChartsTest, EachChartShowsItsPaths) {
+    constexpr ContentsCase kCases[] = {
+        {"Image6", 115, false, false}, {"Image7", 163, true, false}, {"Image1", 0, true, true},
+        {"Image2", 163, true, true},   {"Image8", 0, false, false},  {"Image3", 0, true, true},
+        {"Image4", 0, true, true},
+    };
+    // How much of one pixel per row the dark line of Image6 covers.
+    const double imageSixCoverage = CentreLineDarkening(Charts().Image6) / (255.0 - 115);
+    EXPECT_GT(imageSixCoverage, 0.6);
+    EXPECT_LT(imageSixCoverage, 1.1);
+    for (const ContentsCase& c : kCases) {
+        SCOPED_TRACE(c.chart);
+        const QImage& chart = ChartNamed(Charts(), c.chart);
+        bool blue = false, red = false, grey = false;
+        for (int y = 0; y < chart.height(); ++y)
+            for (int x = 0; x < chart.width(); ++x) {
+                const QRgb p = Pixel(chart, x, y);
+                blue = blue || Bluish(p);
+                red = red || Reddish(p);
+                grey = grey || Grey(p);
+            }
+        EXPECT_EQ(blue, c.siriusA);
+        EXPECT_EQ(red, c.siriusB);
+        EXPECT_EQ(grey, c.greyLevel != 0);
+        if (c.greyLevel != 0) {
+            // The same coverage in all charts, so the darkening measures the grey.
+            const double darkeningPerLevel = CentreLineDarkening(chart) / (255.0 - c.greyLevel);
+            EXPECT_NEAR(darkeningPerLevel, imageSixCoverage, 0.05)
+                << "darker or lighter than " << c.greyLevel;
+        }
+    }
+}
+
+PixelPoint MarkerPoint(const TEphemerisRow& row, bool track, Star star) {
+    const double x = star == Star::A ? row.AX : star == Star::B ? row.BX : 0.0;
+    const double y = star == Star::A ? row.AY : star == Star::B ? row.BY : 0.0;
+    return track ? TrackPoint(x, y, row.DriftX, row.DriftY) : OrbitPoint(x, y);
+}
+
+struct PathCase {
+    const char* name;
+    const char* chart;
+    Star star;
+    std::function<bool(QRgb)> colour;
+};
+
+const std::vector<PathCase>& PathCases() {
+    static const std::vector<PathCase> cases = {
+        {"Image6_CentreOfMass", "Image6", Star::CentreOfMass, Grey},
+        // Sirius A's path covers the light grey line where they cross.
+        {"Image7_CentreOfMass", "Image7", Star::CentreOfMass, [](QRgb c) { return !IsWhite(c); }},
+        {"Image7_A", "Image7", Star::A, Bluish},
+        {"Image1_A", "Image1", Star::A, Bluish},
+        {"Image1_B", "Image1", Star::B, Reddish},
+        {"Image2_A", "Image2", Star::A, Bluish},
+        {"Image2_B", "Image2", Star::B, Reddish},
+        {"Image3_A", "Image3", Star::A, Bluish},
+        {"Image3_B", "Image3", Star::B, Reddish},
+        {"Image4_A", "Image4", Star::A, Bluish},
+        {"Image4_B", "Image4", Star::B, Reddish},
+    };
+    return cases;
+}
+
+class ChartPathTest : public ChartsTest, public ::testing::WithParamInterface<std::size_t> {
+protected:
+    const PathCase& Case() const { return PathCases()[GetParam()]; }
+    const QImage& Image() const { return ChartNamed(Charts(), Case().chart); }
+    bool Track() const { return Image().height() == kTrackViewHeight; }
+};
+
+TEST_P(ChartPathTest, EveryMarkerPositionLiesWithinAPixelOfItsPath) {
+    const QImage& chart = Image();
+    const EphemerisTable& table = ComputedTable();
+    int visible = 0;
+    for (int n = EphemerisTable::kFirstRow; n <= EphemerisTable::kLastFilledRow; ++n) {
+        const PixelPoint p = MarkerPoint(table[n], Track(), Case().star);
+        if (!chart.rect().contains(p.x, p.y))
+            continue;
+        ++visible;
+        const QRect around(p.x - 1, p.y - 1, 3, 3);
+        EXPECT_FALSE(BoxOf(chart, around, Case().colour).isEmpty())
+            << "row " << n << " at " << p.x << ", " << p.y;
+    }
+    EXPECT_GT(visible, Track() ? 1490 : 1530);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ChartPathTest, ::testing::Range<std::size_t>(0, 11),
+                         [](const auto& info) {
+                             return std::string(PathCases()[info.param].name);
+                         });
+
+// The other way round: the strongly covered pixels of a path lie on it, which
+// fails if the path is shifted against the markers. Measured for the coloured
+// paths on white (the grey line and paths over the axes mix their colours).
+class ChartPathFidelityTest : public ChartPathTest {};
+
+TEST_P(ChartPathFidelityTest, PathPixelsLieOnTheMappedPositions) {
+    const QImage& chart = Image();
+    const EphemerisTable& table = ComputedTable();
+    std::vector<QPointF> path;
+    for (int n = EphemerisTable::kFirstRow; n <= EphemerisTable::kLastFilledRow; ++n)
+        path.push_back(PathPoint(table[n], Track(), Case().star));
+
+    auto distanceToPath = [&](QPointF q) {
+        double best = std::numeric_limits<double>::infinity();
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            const QPointF a = path[i - 1], d = path[i] - a;
+            const double length2 = QPointF::dotProduct(d, d);
+            const double t =
+                length2 > 0 ? std::clamp(QPointF::dotProduct(q - a, d) / length2, 0.0, 1.0) : 0.0;
+            const QPointF off = q - (a + t * d);
+            best = std::min(best, std::hypot(off.x(), off.y()));
+        }
+        return best;
+    };
+    // At least half covered, over white: the colour channel full, the others at
+    // most half.
+    const bool blue = Case().star == Star::A;
+    double worst = 0;
+    int strong = 0;
+    for (int y = 0; y < chart.height(); ++y)
+        for (int x = 0; x < chart.width(); ++x) {
+            const QRgb c = Pixel(chart, x, y);
+            const bool isStrong = blue
+                                      ? qBlue(c) == 255 && qRed(c) == qGreen(c) && qRed(c) <= 127
+                                      : qRed(c) == 255 && qGreen(c) == qBlue(c) && qGreen(c) <= 127;
+            if (!isStrong)
+                continue;
+            ++strong;
+            worst = std::max(worst, distanceToPath(QPointF(x, y)));
+        }
+    EXPECT_GT(strong, 300);
+    // Half a pixel across the line, plus what the rasteriser's own rounding and
+    // the overlapping revolutions of the ellipses add; a path off by the half
+    // pixel between pixel corners and pixel centres comes to 0.9 or more.
+    EXPECT_LE(worst, 0.85);
+}
+
+INSTANTIATE_TEST_SUITE_P(ColouredPathsOnWhite, ChartPathFidelityTest,
+                         // Image7_A ... Image3_B of the table above
+                         ::testing::Values<std::size_t>(2, 3, 4, 5, 6, 7, 8), [](const auto& info) {
+                             return std::string(PathCases()[info.param].name);
+                         });
+
+TEST_F(ChartsTest, TrackPathsLeaveThroughTheBottomEdgeNearTheirMarkers) {
+    struct Exit {
+        const char* chart;
+        int x;
+        bool (*colour)(QRgb);
+    };
+    for (const Exit& exit :
+         {Exit{"Image6", 341, Grey}, Exit{"Image7", 338, Bluish}, Exit{"Image1", 348, Reddish}}) {
+        SCOPED_TRACE(exit.chart);
+        const QRect bottomRow(exit.x - 2, kTrackViewHeight - 1, 5, 1);
+        EXPECT_FALSE(BoxOf(ChartNamed(Charts(), exit.chart), bottomRow, exit.colour).isEmpty());
+    }
+}
+
+} // namespace
+} // namespace sirius

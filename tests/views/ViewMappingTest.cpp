@@ -1,0 +1,168 @@
+#include "ViewMapping.h"
+
+#include "ViewsTestSupport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <ostream>
+#include <string>
+
+namespace sirius {
+
+std::ostream& operator<<(std::ostream& out, const PixelPoint& p) {
+    return out << "(" << p.x << ", " << p.y << ")";
+}
+
+namespace {
+
+using testing::ComputedTable;
+
+enum class Star { CentreOfMass, A, B };
+enum class View { Track, Orbit };
+
+PixelPoint Map(const TEphemerisRow& row, View view, Star star) {
+    const double x = star == Star::A ? row.AX : star == Star::B ? row.BX : 0.0;
+    const double y = star == Star::A ? row.AY : star == Star::B ? row.BY : 0.0;
+    return view == View::Track ? TrackPoint(x, y, row.DriftX, row.DriftY) : OrbitPoint(x, y);
+}
+
+struct ReferencePixel {
+    const char* name;
+    int row;
+    View view;
+    Star star;
+    PixelPoint expected;
+};
+
+// The pixels the design gives for the first row and for row 1503, where a
+// playback pass ends.
+constexpr ReferencePixel kReferencePixels[] = {
+    {"row1_track_A", 1, View::Track, Star::A, {27, 1}},
+    {"row1_track_B", 1, View::Track, Star::B, {37, 5}},
+    {"row1_track_centre", 1, View::Track, Star::CentreOfMass, {30, 2}},
+    {"row1_orbit_A", 1, View::Orbit, Star::A, {391, 224}},
+    {"row1_orbit_B", 1, View::Orbit, Star::B, {510, 272}},
+    {"row1503_track_centre", 1503, View::Track, Star::CentreOfMass, {342, 702}},
+    {"row1503_track_A", 1503, View::Track, Star::A, {339, 701}},
+    {"row1503_track_B", 1503, View::Track, Star::B, {349, 704}},
+};
+
+void PrintTo(const ReferencePixel& p, std::ostream* out) {
+    *out << p.name;
+}
+
+class ReferencePixelTest : public ::testing::TestWithParam<ReferencePixel> {
+protected:
+    static void SetUpTestSuite() { ComputedTable(); }
+};
+
+TEST_P(ReferencePixelTest, MapsTheRowToTheStatedPixel) {
+    const ReferencePixel& ref = GetParam();
+    EXPECT_EQ(Map(ComputedTable()[ref.row], ref.view, ref.star), ref.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ReferencePixelTest, ::testing::ValuesIn(kReferencePixels),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Two doubles whose sum, formed in extended precision, times 3.81 is exactly
+// `target` (a half-integer): the offset carries the bulk, the drift the bits
+// beyond a double's reach.
+struct TrackInput {
+    double offset;
+    double drift;
+};
+
+TrackInput ExactTrackInput(long double target) {
+    const long double start = target / 3.81L;
+    for (int step = 0; step < 200; ++step) {
+        // Try start, one step up, one step down, two steps up, ...
+        long double s = start;
+        const long double towards = step % 2 == 0 ? std::numeric_limits<long double>::infinity()
+                                                  : -std::numeric_limits<long double>::infinity();
+        for (int i = 0; i < (step + 1) / 2; ++i)
+            s = std::nextafter(s, towards);
+        const double offset = static_cast<double>(s);
+        const double drift = static_cast<double>(s - offset);
+        const long double sum = static_cast<long double>(offset) + drift;
+        if (sum == s && sum * 3.81L == target)
+            return {offset, drift};
+    }
+    ADD_FAILURE() << "no exact input found for " << static_cast<double>(target);
+    return {0.0, 0.0};
+}
+
+struct HalfwayCase {
+    double pixels; // exactly between two pixels
+    int rounded;   // the even neighbour
+};
+
+constexpr HalfwayCase kHalfwayCases[] = {
+    {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-2.5, -2}, {-3.5, -4}, {100.5, 100},
+};
+
+TEST(TrackPointTest, RoundsHalvesToEven) {
+    for (const HalfwayCase& c : kHalfwayCases) {
+        SCOPED_TRACE(::testing::Message() << "3.81 (X + Drift) = " << c.pixels);
+        const TrackInput in = ExactTrackInput(c.pixels);
+        // x adds the rounded value to 30, y subtracts it from 2.
+        EXPECT_EQ(TrackPoint(in.offset, 0.0, in.drift, 0.0), (PixelPoint{30 + c.rounded, 2}));
+        EXPECT_EQ(TrackPoint(0.0, in.offset, 0.0, in.drift), (PixelPoint{30, 2 - c.rounded}));
+    }
+}
+
+TEST(OrbitPointTest, RoundsHalvesToEven) {
+    // 45 X is exact in extended precision for any double X; X = (2k + 1) / 2 with
+    // 45 (2k + 1) / 2 a half-integer needs X = 0.5, 1.5, ...
+    struct Case {
+        double arcsec;
+        int rounded; // R(45 arcsec)
+    };
+    constexpr Case kCases[] = {{0.5, 22}, {1.5, 68}, {2.5, 112}, {-0.5, -22}, {-1.5, -68}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(::testing::Message() << "X = Y = " << c.arcsec);
+        EXPECT_EQ(OrbitPoint(c.arcsec, c.arcsec), (PixelPoint{430 + c.rounded, 240 - c.rounded}));
+    }
+}
+
+TEST(ViewMappingTest, ValuesFarOutsideAnyViewStayOutsideIt) {
+    const double huge = 1e300;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const PixelPoint p : {TrackPoint(huge, -huge, 0.0, 0.0), TrackPoint(nan, nan, 0.0, 0.0),
+                               OrbitPoint(-huge, huge), OrbitPoint(nan, nan)}) {
+        SCOPED_TRACE(::testing::Message() << p);
+        EXPECT_TRUE(p.x < 0 || p.x >= 1000 || p.y < 0 || p.y >= 1000);
+        EXPECT_TRUE(std::abs(p.x) < std::numeric_limits<int>::max() / 2);
+        EXPECT_TRUE(std::abs(p.y) < std::numeric_limits<int>::max() / 2);
+    }
+}
+
+TEST(ViewMappingTest, OrbitMarkersStayWithinTheirEllipsesSpans) {
+    const EphemerisTable& table = ComputedTable();
+    QRect spanA, spanB;
+    for (int n = EphemerisTable::kFirstRow; n <= EphemerisTable::kLastFilledRow; ++n) {
+        const PixelPoint a = Map(table[n], View::Orbit, Star::A);
+        const PixelPoint b = Map(table[n], View::Orbit, Star::B);
+        spanA |= QRect(a.x, a.y, 1, 1);
+        spanB |= QRect(b.x, b.y, 1, 1);
+    }
+    using testing::PixelBox;
+    using testing::ToPixelBox;
+    EXPECT_EQ(ToPixelBox(spanA), (PixelBox{390, 181, 584, 345}));
+    EXPECT_EQ(ToPixelBox(spanB), (PixelBox{118, 27, 511, 359}));
+}
+
+TEST(ViewMappingTest, TrackMarkersLeaveTheViewFromRow1498On) {
+    const EphemerisTable& table = ComputedTable();
+    for (int n = 1498; n <= EphemerisTable::kLastFilledRow; ++n) {
+        const int topmost = std::min({Map(table[n], View::Track, Star::CentreOfMass).y,
+                                      Map(table[n], View::Track, Star::A).y,
+                                      Map(table[n], View::Track, Star::B).y});
+        EXPECT_GE(topmost, kTrackViewHeight) << "row " << n;
+    }
+    EXPECT_LT(Map(table[1497], View::Track, Star::CentreOfMass).y, kTrackViewHeight);
+}
+
+} // namespace
+} // namespace sirius

@@ -1,0 +1,368 @@
+#include "Charts.h"
+
+#include "ViewMapping.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <QPointF>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace sirius {
+namespace {
+
+const QColor kInk(0, 0, 0);
+const QColor kSiriusAPath(0, 0, 255);
+const QColor kSiriusBPath(255, 0, 0);
+const QColor kCentreLineDark(115, 115, 115);  // the only line of Image6
+const QColor kCentreLineLight(163, 163, 163); // behind the coloured paths
+
+constexpr int kTextCapHeight = 10;      // capitals and digits [px]
+constexpr int kBoldDigitHeight = 9;     // the bold "1" of the axes [px]
+constexpr int kOrbitCompassShift = 300; // compass of the orbit charts, further right [px]
+
+// A chart pixel (x, y) is the square [x, x+1) x [y, y+1) for QPainter, with its
+// centre at (x + 0.5, y + 0.5). The mappings put the centre of pixel (x, y) at
+// (x, y), so antialiased paths are shifted by half a pixel to land on the pixels
+// the markers use.
+QPointF PainterPoint(QPointF pixelCentre) {
+    return pixelCentre + QPointF(0.5, 0.5);
+}
+
+// ---------------------------------------------------------------------------
+// Text. The glyph boxes are placed by their painted ink, not by font metrics,
+// so that the labels land where they should whichever sans-serif face the
+// system resolves.
+
+QFont BaseFont(bool bold) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    return font;
+}
+
+// The painted ink of `text` drawn at the origin, in pixels relative to the
+// origin (the start of the base line); an empty rect when nothing is inked.
+QRect InkBox(const QFont& font, const QString& text) {
+    const QFontMetrics metrics(font);
+    const int margin = 4;
+    const QPoint origin(margin, margin + metrics.ascent());
+    QImage scratch(metrics.horizontalAdvance(text) + 2 * margin + metrics.maxWidth(),
+                   metrics.height() + 2 * margin, QImage::Format_RGB32);
+    scratch.fill(Qt::white);
+    {
+        QPainter painter(&scratch);
+        painter.setFont(font);
+        painter.setPen(kInk);
+        painter.drawText(origin, text);
+    }
+    int left = scratch.width(), top = scratch.height(), right = -1, bottom = -1;
+    for (int y = 0; y < scratch.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width(); ++x) {
+            if (qGray(line[x]) >= 128)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(-origin);
+}
+
+// The pixel size at which `probe` is painted `height` pixels high (or the
+// nearest to it): hinting makes the painted height a step function of the size.
+QFont FontWithInkHeight(bool bold, const QString& probe, int height) {
+    QFont font = BaseFont(bold);
+    int bestSize = height;
+    int bestError = -1;
+    for (int size = height / 2; size <= 3 * height; ++size) {
+        font.setPixelSize(size);
+        const int error = std::abs(InkBox(font, probe).height() - height);
+        if (bestError < 0 || error < bestError) {
+            bestSize = size;
+            bestError = error;
+        }
+        if (error == 0)
+            break;
+    }
+    font.setPixelSize(bestSize);
+    return font;
+}
+
+struct Label {
+    QFont font;
+    QString text;
+    QPoint origin; // where drawText puts the base line's start
+};
+
+// A label whose ink box is centred on `centre` (pixel coordinates of the glyph
+// box's middle, half-integers where the box has an even extent).
+Label PlaceLabel(const QFont& font, const QString& text, QPointF centre) {
+    const QRect ink = InkBox(font, text);
+    const double inkCentreX = (ink.left() + ink.right()) / 2.0;
+    const double inkCentreY = (ink.top() + ink.bottom()) / 2.0;
+    const QPoint origin(static_cast<int>(std::nearbyint(centre.x() - inkCentreX)),
+                        static_cast<int>(std::nearbyint(centre.y() - inkCentreY)));
+    return {font, text, origin};
+}
+
+// Centre of the glyph box from its first and last pixel on each axis.
+QPointF BoxCentre(int left, int top, int right, int bottom) {
+    return {(left + right) / 2.0, (top + bottom) / 2.0};
+}
+
+struct ChartLabels {
+    Label trackNorth, trackWest, orbitNorth, orbitWest;
+    std::array<Label, 4> scaleDigits; // "0", "10", "20", "30"
+    Label scaleUnit;                  // "BogSek" under the scale bar
+    Label axisOne;                    // bold "1" under the first tick right of the origin
+    Label axisUnit;                   // "BogSek" under the horizontal axis
+};
+
+constexpr std::array<int, 4> kScaleTicksX = {23, 61, 99, 137}; // 10 arcsec = 38 px apart
+
+ChartLabels MakeLabels() {
+    const QFont text = FontWithInkHeight(false, QStringLiteral("N"), kTextCapHeight);
+    const QFont bold = FontWithInkHeight(true, QStringLiteral("1"), kBoldDigitHeight);
+    const QString north = QStringLiteral("N");
+    const QString west = QStringLiteral("W");
+    const QString unit = QStringLiteral("BogSek");
+
+    ChartLabels labels;
+    labels.trackNorth = PlaceLabel(text, north, BoxCentre(289, 26, 296, 35));
+    labels.trackWest = PlaceLabel(text, west, BoxCentre(347, 85, 357, 94));
+    labels.orbitNorth = labels.trackNorth;
+    labels.orbitNorth.origin.rx() += kOrbitCompassShift;
+    labels.orbitWest = labels.trackWest;
+    labels.orbitWest.origin.rx() += kOrbitCompassShift;
+    for (std::size_t i = 0; i < kScaleTicksX.size(); ++i) {
+        const QString digits = QString::number(10 * static_cast<int>(i));
+        // Centred over the tick, glyph tops at 623 and bottoms at 632.
+        labels.scaleDigits[i] = PlaceLabel(text, digits, QPointF(kScaleTicksX[i], 627.5));
+    }
+    labels.scaleUnit = PlaceLabel(text, unit, BoxCentre(84, 652, 128, 665));
+    labels.axisOne = PlaceLabel(bold, QStringLiteral("1"), BoxCentre(472, 247, 476, 255));
+    labels.axisUnit = PlaceLabel(text, unit, BoxCentre(632, 247, 676, 260));
+    return labels;
+}
+
+void DrawLabel(QPainter& painter, const Label& label) {
+    painter.setFont(label.font);
+    painter.drawText(label.origin, label.text);
+}
+
+// ---------------------------------------------------------------------------
+// Paths: the table's rows 1 ... 1531 through the unrounded view mappings.
+
+struct ChartPaths {
+    std::vector<QPointF> trackCentre, trackA, trackB;
+    std::vector<QPointF> orbitA, orbitB;
+};
+
+ChartPaths MakePaths(const EphemerisTable& table) {
+    ChartPaths paths;
+    const auto rows = static_cast<std::size_t>(EphemerisTable::kLastFilledRow);
+    for (auto* path :
+         {&paths.trackCentre, &paths.trackA, &paths.trackB, &paths.orbitA, &paths.orbitB})
+        path->reserve(rows);
+    for (int n = EphemerisTable::kFirstRow; n <= EphemerisTable::kLastFilledRow; ++n) {
+        const TEphemerisRow& row = table[n];
+        paths.trackCentre.push_back(PainterPoint(TrackPathPoint(0.0, 0.0, row.DriftX, row.DriftY)));
+        paths.trackA.push_back(
+            PainterPoint(TrackPathPoint(row.AX, row.AY, row.DriftX, row.DriftY)));
+        paths.trackB.push_back(
+            PainterPoint(TrackPathPoint(row.BX, row.BY, row.DriftX, row.DriftY)));
+        paths.orbitA.push_back(PainterPoint(OrbitPathPoint(row.AX, row.AY)));
+        paths.orbitB.push_back(PainterPoint(OrbitPathPoint(row.BX, row.BY)));
+    }
+    return paths;
+}
+
+void DrawPath(QPainter& painter, const std::vector<QPointF>& points, const QColor& colour) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPen pen(colour);
+    pen.setWidth(1);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+    painter.restore();
+}
+
+// ---------------------------------------------------------------------------
+// Fixed elements, drawn aliased in black: a line between integer points covers
+// exactly the pixels from one to the other.
+
+void Stroke(QPainter& painter, int x1, int y1, int x2, int y2) {
+    painter.drawLine(QPoint(x1, y1), QPoint(x2, y2));
+}
+
+void DrawCompass(QPainter& painter, int shift, const Label& north, const Label& west) {
+    const int x = 292 + shift; // the north arrow's column
+    // North: up from (x, 90) to the tip (x, 40), head strokes back to y = 46.
+    Stroke(painter, x, 90, x, 40);
+    Stroke(painter, x, 40, x - 3, 46);
+    Stroke(painter, x, 40, x + 3, 46);
+    // West: right from (x, 90) to the tip (x + 50, 90), head strokes back to x + 44.
+    Stroke(painter, x, 90, x + 50, 90);
+    Stroke(painter, x + 50, 90, x + 44, 87);
+    Stroke(painter, x + 50, 90, x + 44, 93);
+    DrawLabel(painter, north);
+    DrawLabel(painter, west);
+}
+
+void DrawScaleBar(QPainter& painter, const ChartLabels& labels) {
+    Stroke(painter, kScaleTicksX.front(), 646, kScaleTicksX.back(), 646);
+    for (const int x : kScaleTicksX)
+        Stroke(painter, x, 637, x, 646);
+    for (const Label& digits : labels.scaleDigits)
+        DrawLabel(painter, digits);
+    DrawLabel(painter, labels.scaleUnit);
+}
+
+constexpr int kOrbitOriginX = 430; // the centre of mass in the orbit view [px]
+constexpr int kOrbitOriginY = 240;
+constexpr int kOrbitPixelsPerArcsec = 45;
+
+void DrawAxes(QPainter& painter, const ChartLabels& labels) {
+    Stroke(painter, 0, kOrbitOriginY, kOrbitViewWidth - 1, kOrbitOriginY);
+    Stroke(painter, kOrbitOriginX, 0, kOrbitOriginX, kOrbitViewHeight - 1);
+    // One tick per arcsecond, seven pixels long, centred on its axis.
+    for (int x = kOrbitOriginX % kOrbitPixelsPerArcsec; x < kOrbitViewWidth;
+         x += kOrbitPixelsPerArcsec)
+        Stroke(painter, x, kOrbitOriginY - 3, x, kOrbitOriginY + 3);
+    for (int y = kOrbitOriginY % kOrbitPixelsPerArcsec; y < kOrbitViewHeight;
+         y += kOrbitPixelsPerArcsec)
+        Stroke(painter, kOrbitOriginX - 3, y, kOrbitOriginX + 3, y);
+    painter.fillRect(QRect(kOrbitOriginX - 1, kOrbitOriginY - 1, 3, 3), kInk);
+    DrawLabel(painter, labels.axisOne);
+    DrawLabel(painter, labels.axisUnit);
+}
+
+void DrawCentreMark(QPainter& painter) {
+    painter.fillRect(QRect(kOrbitOriginX - 1, kOrbitOriginY, 3, 1), kInk);
+    painter.fillRect(QRect(kOrbitOriginX, kOrbitOriginY - 1, 1, 3), kInk);
+}
+
+// ---------------------------------------------------------------------------
+
+enum class CentreLine { None, Dark, Light };
+
+struct TrackContents {
+    CentreLine centreLine;
+    bool siriusA;
+    bool siriusB;
+};
+
+struct OrbitContents {
+    bool ellipses;
+    bool axes;
+    bool centreMark;
+};
+
+QImage BlankChart(int width, int height) {
+    QImage chart(width, height, kViewImageFormat);
+    chart.fill(Qt::white);
+    return chart;
+}
+
+void PrepareInk(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    QPen pen(kInk);
+    pen.setWidth(1);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+}
+
+QImage DrawTrackChart(const TrackContents& contents, const ChartPaths& paths,
+                      const ChartLabels& labels) {
+    QImage chart = BlankChart(kTrackViewWidth, kTrackViewHeight);
+    QPainter painter(&chart);
+    PrepareInk(painter);
+    if (contents.centreLine != CentreLine::None)
+        DrawPath(painter, paths.trackCentre,
+                 contents.centreLine == CentreLine::Dark ? kCentreLineDark : kCentreLineLight);
+    if (contents.siriusA)
+        DrawPath(painter, paths.trackA, kSiriusAPath);
+    if (contents.siriusB)
+        DrawPath(painter, paths.trackB, kSiriusBPath);
+    DrawCompass(painter, 0, labels.trackNorth, labels.trackWest);
+    DrawScaleBar(painter, labels);
+    return chart;
+}
+
+QImage DrawOrbitChart(const OrbitContents& contents, const ChartPaths& paths,
+                      const ChartLabels& labels) {
+    QImage chart = BlankChart(kOrbitViewWidth, kOrbitViewHeight);
+    QPainter painter(&chart);
+    PrepareInk(painter);
+    if (contents.axes)
+        DrawAxes(painter, labels);
+    if (contents.ellipses) {
+        DrawPath(painter, paths.orbitA, kSiriusAPath);
+        DrawPath(painter, paths.orbitB, kSiriusBPath);
+    }
+    if (contents.centreMark)
+        DrawCentreMark(painter);
+    DrawCompass(painter, kOrbitCompassShift, labels.orbitNorth, labels.orbitWest);
+    return chart;
+}
+
+} // namespace
+
+ChartPictures DrawCharts(const EphemerisTable& table) {
+    const ChartPaths paths = MakePaths(table);
+    const ChartLabels labels = MakeLabels();
+
+    ChartPictures charts;
+    charts.Image6 = DrawTrackChart({CentreLine::Dark, false, false}, paths, labels);
+    charts.Image7 = DrawTrackChart({CentreLine::Light, true, false}, paths, labels);
+    charts.Image1 = DrawTrackChart({CentreLine::None, true, true}, paths, labels);
+    charts.Image2 = DrawTrackChart({CentreLine::Light, true, true}, paths, labels);
+    charts.Image8 = DrawOrbitChart({false, false, false}, paths, labels);
+    charts.Image3 = DrawOrbitChart({true, false, true}, paths, labels);
+    charts.Image4 = DrawOrbitChart({true, true, false}, paths, labels);
+    return charts;
+}
+
+const QImage& ChartImage(const ChartPictures& charts, TrackChart chart) {
+    switch (chart) {
+    case TrackChart::Image6:
+        return charts.Image6;
+    case TrackChart::Image7:
+        return charts.Image7;
+    case TrackChart::Image1:
+        return charts.Image1;
+    case TrackChart::Image2:
+        break;
+    }
+    return charts.Image2;
+}
+
+const QImage& ChartImage(const ChartPictures& charts, OrbitChart chart) {
+    switch (chart) {
+    case OrbitChart::Image8:
+        return charts.Image8;
+    case OrbitChart::Image3:
+        return charts.Image3;
+    case OrbitChart::Image4:
+        break;
+    }
+    return charts.Image4;
+}
+
+} // namespace sirius

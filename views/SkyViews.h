@@ -1,0 +1,64 @@
+#pragma once
+
+#include "EphemerisTable.h"
+#include "FrameMode.h"
+#include "FrameSurface.h"
+#include "MarkerShape.h"
+
+#include <QImage>
+
+namespace sirius {
+
+// The two sky views' off-screen buffers and the routines that compose a frame
+// in them: the chart copied unscaled at (0, 0), then Sirius A's (or the single)
+// blue marker, then Sirius B's red one over it, and the finished buffer handed
+// to the view's surface in one piece, so the screen never shows a chart without
+// its markers.
+//
+// Charts are expected in kViewImageFormat at the buffer's size; then a frame is
+// two plain copies of the image and a few small stamps, with nothing allocated.
+class SkyViews {
+public:
+    SkyViews(FrameSurface& orbitSurface, FrameSurface& trackSurface);
+    SkyViews(const SkyViews&) = delete; // a copy would share, then detach, the buffers
+    SkyViews& operator=(const SkyViews&) = delete;
+
+    // Created once at start-up, from the sizes of the views that show them.
+    void CreateOrbitBuffer(int width, int height);
+    void CreateTrackBuffer(int width, int height);
+    // At program end; from then on the draw routines draw nothing.
+    void ReleaseBuffers();
+    // True while both buffers exist.
+    bool HasBuffers() const;
+
+    // Null while the buffer does not exist.
+    const QImage* TrackBuffer() const;
+    const QImage* OrbitBuffer() const;
+
+    // Each composes one frame and shows it; without the view's buffer (during
+    // start-up, or after release) they do nothing at all.
+    void DrawTrackPair(const QImage& chart, int ax, int ay, int bx, int by);
+    void DrawTrackSingle(const QImage& chart, int x, int y);
+    void DrawOrbitPair(const QImage& chart, int ax, int ay, int bx, int by);
+
+    // The frame rule: one row drawn in the view of the mode, with the points the
+    // mode calls for. orbitChart is null until the ellipse mode has been chosen
+    // once; only that mode draws into the orbit view, so then nothing is drawn.
+    void DrawRowFrame(const TEphemerisRow& row, FrameMode mode, const QImage& trackChart,
+                      const QImage* orbitChart);
+
+private:
+    static void CopyChart(QImage& buffer, const QImage& chart);
+
+    FrameSurface& orbitSurface_;
+    FrameSurface& trackSurface_;
+    QImage trackBuffer_;
+    QImage orbitBuffer_;
+
+    MarkerShape trackMarkerA_; // 9 x 9, also the single marker
+    MarkerShape trackMarkerB_; // 5 x 5
+    MarkerShape orbitMarkerA_; // 19 x 19
+    MarkerShape orbitMarkerB_; // 9 x 9
+};
+
+} // namespace sirius

@@ -1,0 +1,63 @@
+#include "ViewMapping.h"
+
+#include <cmath>
+
+namespace sirius {
+namespace {
+
+constexpr long double kTrackScale = 3.81L; // [px per arcsec]
+constexpr int kTrackOriginX = 30;          // centre of mass at T = 0 [px]
+constexpr int kTrackOriginY = 2;
+
+constexpr long double kOrbitScale = 45.0L; // [px per arcsec]
+constexpr int kOrbitOriginX = 430;         // fixed centre of mass [px]
+constexpr int kOrbitOriginY = 240;
+
+// Far outside any view, yet small enough that adding a view's origin or a
+// marker's radius can never overflow an int. A value beyond it (or not a number
+// at all) still lands off the view, and the buffer clips its marker away.
+constexpr long double kFarOffView = 1 << 24; // [px]
+
+// Nearest integer, halves to even (the default rounding mode).
+int RoundedOffset(long double pixels) {
+    const long double rounded = std::nearbyint(pixels);
+    if (std::isnan(rounded))
+        return static_cast<int>(kFarOffView);
+    if (rounded > kFarOffView)
+        return static_cast<int>(kFarOffView);
+    if (rounded < -kFarOffView)
+        return static_cast<int>(-kFarOffView);
+    return static_cast<int>(rounded);
+}
+
+long double TrackOffset(double offset, double drift) {
+    return (static_cast<long double>(offset) + static_cast<long double>(drift)) * kTrackScale;
+}
+
+long double OrbitOffset(double offset) {
+    return static_cast<long double>(offset) * kOrbitScale;
+}
+
+} // namespace
+
+PixelPoint TrackPoint(double X, double Y, double DriftX, double DriftY) {
+    return {kTrackOriginX + RoundedOffset(TrackOffset(X, DriftX)),
+            kTrackOriginY - RoundedOffset(TrackOffset(Y, DriftY))};
+}
+
+PixelPoint OrbitPoint(double X, double Y) {
+    return {kOrbitOriginX + RoundedOffset(OrbitOffset(X)),
+            kOrbitOriginY - RoundedOffset(OrbitOffset(Y))};
+}
+
+QPointF TrackPathPoint(double X, double Y, double DriftX, double DriftY) {
+    return {static_cast<double>(kTrackOriginX + TrackOffset(X, DriftX)),
+            static_cast<double>(kTrackOriginY - TrackOffset(Y, DriftY))};
+}
+
+QPointF OrbitPathPoint(double X, double Y) {
+    return {static_cast<double>(kOrbitOriginX + OrbitOffset(X)),
+            static_cast<double>(kOrbitOriginY - OrbitOffset(Y))};
+}
+
+} // namespace sirius
