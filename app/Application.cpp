@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "DisplayCheck.h"
 #include "TForm1.h"
 #include "VisualStyle.h"
 
@@ -16,7 +17,9 @@ void InstallFontSubstitutes() {
 }
 
 int RunApplication(int argc, char** argv) {
+    DisplayCheck displayCheck;
     QApplication application(argc, argv);
+    displayCheck.release();
     QApplication::setApplicationName(QStringLiteral("sirius-system"));
     QApplication::setApplicationDisplayName(QStringLiteral("Bewegung des Sirius-Systems"));
     InstallFontSubstitutes();

@@ -143,26 +143,29 @@ public:
 
     // A square root: the radical sign with its vinculum over the radicand.
     Box SquareRoot(Box radicand) const {
-        const double gap = 0.16 * em_;
-        const double signWidth = 0.56 * em_;
-        const double innerSpace = 0.06 * em_;
-        const double overhang = 0.08 * em_;
-        const double rule = rule_;
         const double em = em_;
+        const double rule = rule_;
+        const double gap = 0.16 * em;
+        const double signWidth = 0.56 * em;
+        const double innerSpace = 0.06 * em;
+        const double width = signWidth + innerSpace + radicand.width + 0.08 * em;
+        const double ascent = radicand.ascent + gap + rule;
+        const double descent = std::max(radicand.descent, 0.16 * em) + 0.04 * em;
         Box box;
-        box.width = signWidth + innerSpace + radicand.width + overhang;
-        box.ascent = radicand.ascent + gap + rule;
-        box.descent = std::max(radicand.descent, 0.16 * em_) + 0.04 * em_;
+        box.width = width;
+        box.ascent = ascent;
+        box.descent = descent;
         box.paint = [=](QPainter& painter, QPointF origin) {
             const double x = origin.x();
-            const double top = std::round(origin.y() - box.ascent) + rule / 2;
-            const double bottom = origin.y() + box.descent;
+            // The vinculum is snapped to a pixel row so that it stays crisp.
+            const double top = std::round(origin.y() - ascent) + rule / 2;
+            const double bottom = origin.y() + descent;
             const double height = bottom - top;
             const QPointF tickStart(x + 0.03 * em, top + 0.62 * height);
             const QPointF tickTop(x + 0.15 * em, top + 0.54 * height);
             const QPointF foot(x + 0.33 * em, bottom);
             const QPointF crest(x + signWidth, top);
-            const QPointF end(x + box.width, top);
+            const QPointF end(x + width, top);
 
             painter.save();
             painter.setRenderHint(QPainter::Antialiasing, true);
@@ -206,10 +209,13 @@ public:
             const double top = origin.y() - ascent;
             const double bottom = origin.y() + descent;
             const double middle = (top + bottom) / 2;
-            // A bow from top to bottom: the outer edge bulges to 15 % of the
-            // width, the inner edge is offset by the stroke thickness.
+            // A bow from top to bottom whose ends lie at x = ends and whose
+            // outer edge reaches x = bulge halfway down; the inner edge runs
+            // inside it, thick in the middle and thin at the tips.
             auto bow = [&](double ends, double bulge, double direction) {
                 const double outerMid = bulge;
+                // A quadratic curve passes halfway between its ends and its
+                // control point, so the control lies twice as far out.
                 const double outerControl = 2 * outerMid - ends;
                 const double innerEnds = ends + direction * tip;
                 const double innerControl = 2 * (outerMid + direction * thickness) - innerEnds;
@@ -488,54 +494,26 @@ void PaintLeftColumn(QPainter& painter) {
 
 // One row of the table of orbital elements.
 struct ElementRow {
-    QString name;
-    QString symbol;      // italic letter or Greek letter
-    QString symbolIndex; // subscript, may be empty
+    QStringView name;
+    QStringView symbol;      // a Latin letter (italic) or a Greek one (upright)
+    QStringView symbolIndex; // subscript, may be empty
     bool italicSymbol;
-    QString whole;    // digits before the decimal comma, right-aligned
-    QString fraction; // the comma, the decimals and the unit
+    QStringView whole;    // digits before the decimal comma, right-aligned
+    QStringView fraction; // the comma, the decimals and the unit
 };
 
 // The orbital elements, set in a three-column table with the values aligned
 // on their decimal commas. Returns the table's height.
 double PaintElementTable(QPainter& painter, double left, double top, double width) {
     const std::vector<ElementRow> rows = {
-        {QStringLiteral("Umlaufzeit"),
-         QStringLiteral("T"),
-         {},
-         true,
-         QStringLiteral("50"),
-         QStringLiteral(",1284 Jahre")},
-        {QStringLiteral("Exzentrizität"),
-         QStringLiteral("e"),
-         {},
-         true,
-         QStringLiteral("0"),
-         QStringLiteral(",59142")},
-        {QStringLiteral("Große Halbachse von Sirius A"), QStringLiteral("a"), QStringLiteral("A"),
-         true, QStringLiteral("2"), QStringLiteral(",4761 Bogensekunden")},
-        {QStringLiteral("Große Halbachse von Sirius B"), QStringLiteral("a"), QStringLiteral("B"),
-         true, QStringLiteral("5"), QStringLiteral(",0196 Bogensekunden")},
-        {QStringLiteral("Bahnneigung"),
-         QStringLiteral("i"),
-         {},
-         true,
-         QStringLiteral("136"),
-         QStringLiteral(",336°")},
-        {QStringLiteral("Winkel der Knotenlinie"),
-         QStringLiteral("Ω"),
-         {},
-         false,
-         QStringLiteral("45"),
-         QStringLiteral(",4°")},
-        {QStringLiteral("Winkel des Periastrons"),
-         QStringLiteral("ω"),
-         {},
-         false,
-         QStringLiteral("149"),
-         QStringLiteral(",161°")},
-        {QStringLiteral("Periastrondurchgang"), QStringLiteral("T"), QStringLiteral("0"), true,
-         QStringLiteral("1994"), QStringLiteral(",5715")},
+        {u"Umlaufzeit", u"T", u"", true, u"50", u",1284 Jahre"},
+        {u"Exzentrizität", u"e", u"", true, u"0", u",59142"},
+        {u"Große Halbachse von Sirius A", u"a", u"A", true, u"2", u",4761 Bogensekunden"},
+        {u"Große Halbachse von Sirius B", u"a", u"B", true, u"5", u",0196 Bogensekunden"},
+        {u"Bahnneigung", u"i", u"", true, u"136", u",336°"},
+        {u"Winkel der Knotenlinie", u"Ω", u"", false, u"45", u",4°"},
+        {u"Winkel des Periastrons", u"ω", u"", false, u"149", u",161°"},
+        {u"Periastrondurchgang", u"T", u"0", true, u"1994", u",5715"},
     };
     const QString motionName = QStringLiteral("Eigenbewegung");
     const QString motionValue = QStringLiteral("RA −0,54601, Dec −1,22307");
@@ -551,19 +529,20 @@ double PaintElementTable(QPainter& painter, double left, double top, double widt
     double nameWidth = metrics.horizontalAdvance(motionName);
     double wholeWidth = 0;
     for (const ElementRow& row : rows) {
-        nameWidth = std::max(nameWidth, metrics.horizontalAdvance(row.name));
-        wholeWidth = std::max(wholeWidth, metrics.horizontalAdvance(row.whole));
+        nameWidth = std::max(nameWidth, metrics.horizontalAdvance(row.name.toString()));
+        wholeWidth = std::max(wholeWidth, metrics.horizontalAdvance(row.whole.toString()));
     }
     const double symbolX = left + padding + nameWidth + 16;
     const double valueX = symbolX + 34;
     const double commaX = valueX + wholeWidth;
 
     auto symbolBox = [&](const ElementRow& row) {
-        Box letter = row.italicSymbol ? symbols.Var(row.symbol) : symbols.Text(row.symbol);
+        const QString symbol = row.symbol.toString();
+        Box letter = row.italicSymbol ? symbols.Var(symbol) : symbols.Text(symbol);
         if (row.symbolIndex.isEmpty()) {
             return letter;
         }
-        return symbols.Subscript(std::move(letter), symbols.ScriptText(row.symbolIndex));
+        return symbols.Subscript(std::move(letter), symbols.ScriptText(row.symbolIndex.toString()));
     };
     auto ruleAt = [&](double y, double thickness) {
         painter.fillRect(QRectF(left, std::round(y), width, thickness), Qt::black);
@@ -585,10 +564,10 @@ double PaintElementTable(QPainter& painter, double left, double top, double widt
     for (const ElementRow& row : rows) {
         baseline = std::round(y + metrics.ascent());
         painter.setFont(text);
-        painter.drawText(QPointF(left + padding, baseline), row.name);
-        painter.drawText(QPointF(commaX - metrics.horizontalAdvance(row.whole), baseline),
-                         row.whole);
-        painter.drawText(QPointF(commaX, baseline), row.fraction);
+        const QString whole = row.whole.toString();
+        painter.drawText(QPointF(left + padding, baseline), row.name.toString());
+        painter.drawText(QPointF(commaX - metrics.horizontalAdvance(whole), baseline), whole);
+        painter.drawText(QPointF(commaX, baseline), row.fraction.toString());
         symbolBox(row).paint(painter, {symbolX, baseline});
         y += rowHeight;
     }

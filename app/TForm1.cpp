@@ -60,26 +60,31 @@ QFont PreparationFont() {
     return PixelFont(QStringLiteral("MS Sans Serif"), 13, true);
 }
 
+// The window's own text colours win over the visual style. With an
+// application style sheet in force, palettes set on a parent no longer reach
+// its children, so the colours go into a sheet of the widget itself.
 void SetTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
+    widget->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
 }
 
 // A panel in the panel font: white bold captions on its own face; its push
-// buttons keep dark captions on their light faces.
+// buttons keep the style's dark captions on their light faces.
 Panel* MakeCaptionPanel(QWidget* parent, const QColor& face) {
     auto* panel = new Panel(parent, face);
     panel->setFont(PanelFont());
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    panel->setPalette(palette);
+    panel->setStyleSheet(QStringLiteral("QLabel, QRadioButton { color: #ffffff; }"));
     return panel;
 }
 
+// A control without a font of its own takes its parent's. Style sheets stop
+// fonts from propagating to children, so each control gets it explicitly.
+template <class Control> Control* WithParentFont(Control* control) {
+    control->setFont(control->parentWidget()->font());
+    return control;
+}
+
 QLabel* MakeLabel(QWidget* parent, const QString& caption, const QRect& place, bool wordWrap) {
-    auto* label = new QLabel(caption, parent);
+    auto* label = WithParentFont(new QLabel(caption, parent));
     label->setGeometry(place);
     label->setWordWrap(wordWrap);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -89,14 +94,14 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, const QRect& place, b
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& caption, const QRect& place) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = WithParentFont(new QPushButton(caption, parent));
     button->setGeometry(place);
     button->setAutoDefault(false);
     return button;
 }
 
 RadioButton* MakeRadioButton(QWidget* parent, const QString& caption, const QRect& place) {
-    auto* button = new RadioButton(caption, parent);
+    auto* button = WithParentFont(new RadioButton(caption, parent));
     button->setGeometry(place);
     return button;
 }
@@ -105,10 +110,7 @@ ReadOnlyEdit* MakeReadout(QWidget* parent, const QRect& place) {
     auto* edit = new ReadOnlyEdit(parent);
     edit->setGeometry(place);
     edit->setFont(ReadoutFont());
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Base, Qt::white);
-    edit->setPalette(palette);
+    edit->setStyleSheet(QStringLiteral("QLineEdit { color: #000000; }"));
     return edit;
 }
 

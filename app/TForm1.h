@@ -139,6 +139,7 @@ public:
     void Button3Click() { animation_->Button3Click(); }
     void Button1Click() { animation_->Button1Click(); }
     void ScrollBar2Change() { animation_->ScrollBar2Change(); }
+    Animation& animation() { return *animation_; }
     const Animation& animation() const { return *animation_; }
     const SkyViews& skyViews() const { return *views_; }
 

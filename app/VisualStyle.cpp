@@ -49,7 +49,7 @@ std::optional<QPalette> ParsePalette(const QString& text, QString& error) {
         if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) {
             continue;
         }
-        const QString where = QStringLiteral("line %1: \"%2\"").arg(index + 1).arg(line);
+        const QString where = QStringLiteral("\u201E%1\u201C").arg(line);
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
         if (colon < 0) {
             error = where;
@@ -82,13 +82,14 @@ bool ApplyVisualStyle(QApplication& app, const QString& resourcePath,
     RegisterStyleResources();
     const QString styleName = QString::fromLatin1(kVisualStyleName);
 
-    auto fail = [&](const QString& problem) {
+    // Reports the problem in German and in English; the program keeps its look.
+    auto fail = [&](const QString& german, const QString& english) {
         const QString message =
-            QStringLiteral("Der visuelle Stil \u201E%1\u201C kann nicht angewendet werden "
-                           "(%2). Das Programm l\u00E4uft mit der Standarddarstellung weiter.\n\n"
-                           "The visual style \"%1\" cannot be applied (%2). The program "
+            QStringLiteral("Der visuelle Stil \u201E%1\u201C kann nicht angewendet werden: %2. "
+                           "Das Programm l\u00E4uft mit der Standarddarstellung weiter.\n\n"
+                           "The visual style \"%1\" cannot be applied: %3. The program "
                            "continues with the default look.")
-                .arg(styleName, problem);
+                .arg(styleName, german, english);
         if (reportError) {
             reportError(message);
         } else {
@@ -98,22 +99,30 @@ bool ApplyVisualStyle(QApplication& app, const QString& resourcePath,
     };
 
     const std::optional<QString> sheet = ReadUtf8(resourcePath);
-    if (!sheet || sheet->trimmed().isEmpty()) {
-        return fail(QStringLiteral("%1 not found").arg(resourcePath));
+    if (!sheet) {
+        return fail(QStringLiteral("%1 fehlt").arg(resourcePath),
+                    QStringLiteral("%1 is missing").arg(resourcePath));
+    }
+    if (sheet->trimmed().isEmpty()) {
+        return fail(QStringLiteral("%1 ist leer").arg(resourcePath),
+                    QStringLiteral("%1 is empty").arg(resourcePath));
     }
     const QString palettePath = PalettePathBeside(resourcePath);
     const std::optional<QString> paletteText = ReadUtf8(palettePath);
     if (!paletteText) {
-        return fail(QStringLiteral("%1 not found").arg(palettePath));
+        return fail(QStringLiteral("%1 fehlt").arg(palettePath),
+                    QStringLiteral("%1 is missing").arg(palettePath));
     }
     QString paletteError;
     const std::optional<QPalette> palette = ParsePalette(*paletteText, paletteError);
     if (!palette) {
-        return fail(QStringLiteral("%1, %2").arg(palettePath, paletteError));
+        return fail(QStringLiteral("Fehler in %1, %2").arg(palettePath, paletteError),
+                    QStringLiteral("error in %1, %2").arg(palettePath, paletteError));
     }
     QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
     if (fusion == nullptr) {
-        return fail(QStringLiteral("Fusion style missing"));
+        return fail(QStringLiteral("der Stil Fusion fehlt"),
+                    QStringLiteral("the Fusion style is missing"));
     }
 
     // The style first: setting a style resets the palette to the style's own.

@@ -4,6 +4,7 @@
 #include "SkyViews.h"
 #include "ViewMapping.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -11,20 +12,21 @@
 
 namespace {
 
-// Fonts need a QGuiApplication; benchmark_main owns main, so make one on first use.
+// Fonts need an application object. Use the program's own where the benchmark
+// main makes one; otherwise make a QGuiApplication on first use.
 void EnsureGuiApplication() {
+    if (QCoreApplication::instance() != nullptr)
+        return;
     static int argc = 1;
     static char name[] = "sirius-bench";
     static char* argv[] = {name, nullptr};
-    static const std::unique_ptr<QGuiApplication> app = [] {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Qt wants a private run-time folder and complains without one.
-        static QTemporaryDir runtimeDir; // owner-only access, removed at exit
-        if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") && runtimeDir.isValid())
-            qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
-        return std::make_unique<QGuiApplication>(argc, argv);
-    }();
+    static QTemporaryDir runtimeDir; // owner-only access, removed at exit
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt wants a private run-time folder and complains without one.
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") && runtimeDir.isValid())
+        qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
+    static QGuiApplication app(argc, argv);
 }
 
 const sirius::EphemerisTable& Table() {

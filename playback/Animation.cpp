@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QScrollBar>
-
 #include <cmath>
 
 namespace sirius {

@@ -25,9 +25,9 @@ public:
     void RunTrackPlayback();
     void RunOrbitPlayback();
 
-    void Button5Click();    // START in the proper-motion and coupled modes
-    void Button3Click();    // START in the ellipse mode
-    void Button1Click();    // "Stopp"
+    void Button5Click();     // START in the proper-motion and coupled modes
+    void Button3Click();     // START in the ellipse mode
+    void Button1Click();     // "Stopp"
     void ScrollBar2Change(); // speed
 
     // How many runs are active at once (0 or 1), and the most there ever were.

@@ -8,8 +8,8 @@ namespace sirius {
 
 // The controls that time navigation and the animation work on.
 struct PlaybackControls {
-    QScrollBar* ScrollBar1 = nullptr;        // time, rows 1 ... 1504
-    QScrollBar* ScrollBar2 = nullptr;        // speed, 10 ... 10000
+    QScrollBar* ScrollBar1 = nullptr;         // time, rows 1 ... 1504
+    QScrollBar* ScrollBar2 = nullptr;         // speed, 10 ... 10000
     QAbstractButton* RadioButton12 = nullptr; // "1744 bis 1894"
     QAbstractButton* RadioButton13 = nullptr; // "1894 bis 2044"
     QLineEdit* Edit1 = nullptr;               // year

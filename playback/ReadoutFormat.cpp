@@ -1,7 +1,6 @@
 #include "ReadoutFormat.h"
 
 #include <QLocale>
-
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -73,7 +72,8 @@ QString ExponentNotation(const DecimalExpansion& e, int precision, const QString
 
 } // namespace
 
-QString FormatFixed(long double value, int decimals, int precision, const QString& decimalSeparator) {
+QString FormatFixed(long double value, int decimals, int precision,
+                    const QString& decimalSeparator) {
     if (!std::isfinite(value))
         return std::isnan(value) ? QStringLiteral("NAN")
                                  : (value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF"));

@@ -10,10 +10,11 @@ namespace sirius {
 // no minus sign on a value that rounds to zero. A value with more integer
 // digits than `precision` is written in exponent notation instead.
 // The separator is passed in, so the C library's numeric locale never matters.
-QString FormatFixed(long double value, int decimals, int precision, const QString& decimalSeparator);
+QString FormatFixed(long double value, int decimals, int precision,
+                    const QString& decimalSeparator);
 
 // The three read-out texts, with the decimal separator of the user's locale.
-QString FormatYear(long double year);               // one decimal, e.g. "1894.3"
+QString FormatYear(long double year);             // one decimal, e.g. "1894.3"
 QString FormatSeparation(long double arcseconds); // four decimals, e.g. "2.8644"
 
 } // namespace sirius

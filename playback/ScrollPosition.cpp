@@ -1,7 +1,6 @@
 #include "ScrollPosition.h"
 
 #include <QScrollBar>
-
 #include <algorithm>
 
 namespace sirius {

@@ -55,8 +55,8 @@ void RadioButton::paintEvent(QPaintEvent* event) {
     painter.drawControl(QStyle::CE_RadioButton, option);
     option.text = caption;
     const QRect textRect = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QRadioButton>
-
 #include <functional>
 
 namespace sirius {

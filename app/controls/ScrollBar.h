@@ -10,7 +10,8 @@ namespace sirius {
 // horizontal bar turns several of these round.)
 class ScrollBar : public QScrollBar {
 public:
-    ScrollBar(QWidget* parent, int minimum, int maximum, int position, int smallStep, int largeStep);
+    ScrollBar(QWidget* parent, int minimum, int maximum, int position, int smallStep,
+              int largeStep);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

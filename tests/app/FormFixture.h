@@ -10,14 +10,12 @@
 #include "controls/ScrollBar.h"
 #include "controls/Shape.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 

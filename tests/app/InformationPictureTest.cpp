@@ -11,11 +11,16 @@
 namespace sirius {
 namespace {
 
+// The application object of the test run: the one a test main made, or one
+// made here that lives until the process ends.
 QApplication& App() {
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        return *existing;
+    }
     static int argc = 1;
     static char name[] = "InformationPictureTest";
     static char* argv[] = {name, nullptr};
-    static auto* app = new QApplication(argc, argv); // lives until the process ends
+    static auto* app = new QApplication(argc, argv);
     return *app;
 }
 

@@ -18,11 +18,16 @@ namespace {
 
 const QString kSheet = QStringLiteral(":/style/aqua-light-slate.qss");
 
+// The application object of the test run: the one a test main made, or one
+// made here that lives until the process ends.
 QApplication& App() {
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        return *existing;
+    }
     static int argc = 1;
     static char name[] = "VisualStyleTest";
     static char* argv[] = {name, nullptr};
-    static auto* app = new QApplication(argc, argv); // lives until the process ends
+    static auto* app = new QApplication(argc, argv);
     return *app;
 }
 

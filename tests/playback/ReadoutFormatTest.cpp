@@ -1,8 +1,7 @@
 #include "ReadoutFormat.h"
 
-#include <gtest/gtest.h>
-
 #include <QLocale>
+#include <gtest/gtest.h>
 
 namespace sirius {
 namespace {
@@ -15,7 +14,9 @@ struct FormatCase {
     const char* expected;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FormatFixedTest : public ::testing::TestWithParam<FormatCase> {};
 
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"TooManyIntegerDigitsForThePrecision", 123456789.5L, 1, 8, "1.2345679E+08"}));
 
 TEST(FormatFixed, UsesTheSeparatorItIsGiven) {
-    EXPECT_EQ(FormatFixed(0.0001L + 1894.3147L, 1, 8, QStringLiteral(",")), QStringLiteral("1894,3"));
+    EXPECT_EQ(FormatFixed(0.0001L + 1894.3147L, 1, 8, QStringLiteral(",")),
+              QStringLiteral("1894,3"));
     EXPECT_EQ(FormatFixed(2.864396L, 4, 9, QStringLiteral(",")), QStringLiteral("2,8644"));
 }
 
