@@ -9,6 +9,7 @@
 #include "controls/ImageControl.h"
 #include "controls/PaintBox.h"
 #include "controls/Panel.h"
+#include "controls/ProgressBar.h"
 #include "controls/RadioButton.h"
 #include "controls/ScrollBar.h"
 #include "controls/Shape.h"
@@ -65,8 +66,7 @@ void TForm1::PrepareEphemeris() {
     ProcessMessages(); // the only time during the computation
     ComputeEphemeris(Ephemeris, [this](int row) {
         // Each new position reaches the screen at once; no input is handled.
-        ProgressBar1->setValue(row);
-        ProgressBar1->repaint();
+        ProgressBar1->showPosition(row);
     });
     Button6->setEnabled(true);
     Panel11->hide();

@@ -5,6 +5,7 @@
 #include "controls/ImageControl.h"
 #include "controls/PaintBox.h"
 #include "controls/Panel.h"
+#include "controls/ProgressBar.h"
 #include "controls/RadioButton.h"
 #include "controls/ReadOnlyEdit.h"
 #include "controls/ScrollBar.h"
@@ -312,12 +313,11 @@ void TForm1::BuildPreparationScreen() {
         MakeLabel(Panel11, QStringLiteral("Vorbereitung der Simulation"), {9, 8, 193, 16}, false);
     Label9->setFont(PreparationFont());
     SetTextColour(Label9, Qt::black);
-    ProgressBar1 = new QProgressBar(Panel11);
+    ProgressBar1 = new ProgressBar(Panel11);
     ProgressBar1->setGeometry(208, 8, 217, 17);
     ProgressBar1->setRange(0, 1530);
     ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
-    QPalette bar = ProgressBar1->palette();
+    QPalette bar = ProgressBar1->palette(); // the bar colour where no style sheet sets it
     bar.setColor(QPalette::Highlight, kProgressColour);
     ProgressBar1->setPalette(bar);
 }

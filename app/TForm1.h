@@ -10,7 +10,6 @@
 #include <memory>
 
 class QLabel;
-class QProgressBar;
 class QPushButton;
 
 namespace sirius {
@@ -18,6 +17,7 @@ namespace sirius {
 class ImageControl;
 class Panel;
 class PaintBox;
+class ProgressBar;
 class RadioButton;
 class ReadOnlyEdit;
 class ScrollBar;
@@ -110,7 +110,7 @@ public:
     QPushButton* Button6 = nullptr;
     Panel* Panel11 = nullptr;
     QLabel* Label9 = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
+    ProgressBar* ProgressBar1 = nullptr;
 
     // The current charts of the track and the orbit view.
     ImageControl* Image9 = nullptr;

@@ -4,7 +4,6 @@
 #include "controls/RadioButton.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -49,18 +48,14 @@ void BM_FrameStep(benchmark::State& state) {
         form->RadioButton7->setChecked(true);
         form->RadioButton10->setChecked(true);
     }
-    constexpr int kFramesPerPass = sirius::kLastAnimatedRow; // rows 1 ... 1503
-    for (auto _ : state) {
-        sirius::DelayCount = 0;
-        sirius::StopRequested = false;
-        QElapsedTimer timer;
-        timer.start();
-        form->animation().PlayTrackFrames(1);
-        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) * 1e-9 / kFramesPerPass);
-    }
+    sirius::DelayCount = 0;
+    sirius::StopRequested = false;
+    // A pass that begins at the last animated row is exactly one frame step.
+    for (auto _ : state)
+        form->animation().PlayTrackFrames(sirius::kLastAnimatedRow);
     sirius::StopRequested = true;
 }
-BENCHMARK(BM_FrameStep)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The pause after a frame is DelayCount iterations of BusyDelay; the rate
 // (iterations per second, divide by 1000 for per millisecond) tells how long

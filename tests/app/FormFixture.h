@@ -5,6 +5,7 @@
 #include "controls/ImageControl.h"
 #include "controls/PaintBox.h"
 #include "controls/Panel.h"
+#include "controls/ProgressBar.h"
 #include "controls/RadioButton.h"
 #include "controls/ReadOnlyEdit.h"
 #include "controls/ScrollBar.h"

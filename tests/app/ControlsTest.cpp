@@ -1,0 +1,87 @@
+// The platform behaviours the window's handlers rely on.
+
+#include "MessagePump.h"
+#include "ScrollPosition.h"
+#include "controls/RadioButton.h"
+#include "controls/ScrollBar.h"
+
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace sirius {
+namespace {
+
+TEST(RadioButtons, HandlerRunsWhenTheButtonBecomesCheckedByUserOrCode) {
+    QWidget parent;
+    RadioButton first(QStringLiteral("first"), &parent);
+    RadioButton second(QStringLiteral("second"), &parent);
+    first.setChecked(true);
+    int firstRuns = 0, secondRuns = 0;
+    first.setClickHandler([&] { ++firstRuns; });
+    second.setClickHandler([&] { ++secondRuns; });
+    parent.show();
+
+    second.check(); // by code
+    EXPECT_EQ(secondRuns, 1);
+    EXPECT_FALSE(first.isChecked());
+    second.check(); // already checked: nothing
+    QTest::mouseClick(&second, Qt::LeftButton, {}, QPoint(6, second.height() / 2));
+    EXPECT_EQ(secondRuns, 1);
+    EXPECT_TRUE(second.isChecked()); // a click cannot uncheck it
+    QTest::mouseClick(&first, Qt::LeftButton, {}, QPoint(6, first.height() / 2)); // by the user
+    EXPECT_EQ(firstRuns, 1);
+    EXPECT_FALSE(second.isChecked());
+}
+
+// Buttons on a sub-panel form their own group: checking one of the outer
+// panel's buttons leaves the sub-panel's choice alone.
+TEST(RadioButtons, ExcludeEachOtherOnlyWithinTheirOwnParent) {
+    QWidget outer;
+    RadioButton a(QStringLiteral("A"), &outer);
+    RadioButton b(QStringLiteral("B"), &outer);
+    QWidget inner(&outer);
+    RadioButton x(QStringLiteral("x"), &inner);
+    RadioButton y(QStringLiteral("y"), &inner);
+    x.check();
+    a.check();
+    b.check();
+    EXPECT_TRUE(x.isChecked());
+    EXPECT_FALSE(a.isChecked());
+    EXPECT_TRUE(b.isChecked());
+    y.check();
+    EXPECT_TRUE(b.isChecked());
+    EXPECT_FALSE(x.isChecked());
+}
+
+TEST(ScrollBarPosition, ClampsEnablesFirstThenRunsTheChangeHandler) {
+    ScrollBar bar(nullptr, 1, 1504, 1, 1, 10);
+    bar.setEnabled(false);
+    std::vector<std::pair<int, bool>> changes; // position, enabled when the handler ran
+    QObject::connect(&bar, &QScrollBar::valueChanged,
+                     [&](int value) { changes.emplace_back(value, bar.isEnabled()); });
+
+    SetPosition(bar, 1); // the position it has: nothing at all
+    EXPECT_TRUE(changes.empty());
+    EXPECT_FALSE(bar.isEnabled());
+
+    SetPosition(bar, 1505); // clamped
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0], std::make_pair(1504, true));
+
+    bar.setEnabled(false);
+    SetPosition(bar, 99999); // clamps to where it stands: nothing
+    EXPECT_EQ(changes.size(), 1u);
+    EXPECT_FALSE(bar.isEnabled());
+}
+
+TEST(MessagePump, DispatchesEverythingQueuedAndReturns) {
+    int posted = 0;
+    for (int n = 0; n < 3; ++n)
+        QTimer::singleShot(0, [&] { ++posted; });
+    ProcessMessages();
+    EXPECT_EQ(posted, 3);
+}
+
+} // namespace
+} // namespace sirius
