@@ -83,6 +83,10 @@ void TForm1::RadioButton8Click() {
     Button5->hide();
     ProcessMessages();
     ShowModePanels();
+    // A star button clicked in the pump above, while its panel was still up,
+    // hid the separations; in the ellipse mode they are always shown.
+    if (RadioButton8->isChecked())
+        Panel7->show();
     SelectOrbitBackground();
     ProcessMessages(); // the newly shown view repaints before its first frame
     ScrollBar1->setEnabled(true);

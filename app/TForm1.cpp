@@ -390,6 +390,51 @@ void TForm1::NameControls() {
     };
     for (const auto& [widget, name] : names)
         widget->setObjectName(QString::fromLatin1(name));
+    NameForAccessibility();
+}
+
+// What a screen reader announces. Controls with a caption are known by it;
+// the others get a name here, and each read-out is named by its label.
+void TForm1::NameForAccessibility() {
+    const std::pair<QWidget*, const char*> names[] = {
+        {Shape2, "Hintergrund"},
+        {EmptyImage5, "Hintergrund der Bahnellipsen"},
+        {EmptyImage9, "Hintergrund der Bahn am Himmel"},
+        {Shape1, "Rahmen der Himmelsansicht"},
+        {Panel1, "Bewegung am Himmel"},
+        {Image6, "Karte ohne Bahnkurven"},
+        {Image7, "Karte mit der Bahn von Sirius A"},
+        {Image1, "Karte mit den Bahnen von Sirius A und B"},
+        {Image2, "Karte mit den Bahnen und dem Schwerpunkt"},
+        {PaintBox2, "Sirius am Himmel"},
+        {Panel2, "Bahnellipsen ohne Eigenbewegung"},
+        {Image4, "Karte mit Koordinatensystem"},
+        {Image3, "Karte mit Bahnellipsen"},
+        {PaintBox1, "Sirius A und B auf ihren Bahnellipsen"},
+        {Image8, "Karte ohne Bahnellipsen"},
+        {Panel3, "Darstellung der Bahnellipsen"},
+        {Panel4, "Simulation"},
+        {Panel5, "Darstellung"},
+        {Panel6, "Bahnkurven"},
+        {Panel8, "Ablauf"},
+        {ScrollBar2, "Simulationsgeschwindigkeit"},
+        {Panel9, "Zeit"},
+        {Edit1, "Jahreszahl"},
+        {ScrollBar1, "Zeit"},
+        {Panel7, "Abstand der beiden Sterne in Bogensekunden"},
+        {Edit2, "Abstand scheinbar (am Himmel) in Bogensekunden"},
+        {Edit3, "Abstand wirklich (im Weltraum) in Bogensekunden"},
+        {Panel10, "Information"},
+        {Image10, "Die Dynamik des Sirius-Systems"},
+        {Shape3, "Unterlage der Startschaltfläche"},
+        {Panel11, "Vorbereitung der Simulation"},
+        {ProgressBar1, "Vorbereitung der Simulation"},
+    };
+    for (const auto& [widget, name] : names)
+        widget->setAccessibleName(QString::fromUtf8(name));
+    Label1->setBuddy(Edit1);
+    Label3->setBuddy(Edit2);
+    Label4->setBuddy(Edit3);
 }
 
 // Keyboard order: panels in their tab order, controls within each in theirs.

@@ -173,6 +173,7 @@ protected:
 private:
     void BuildWindow();
     void NameControls();
+    void NameForAccessibility();
     void BuildTrackView();
     void BuildOrbitChartOptions();
     void BuildOrbitView();

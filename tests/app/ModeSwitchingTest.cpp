@@ -181,6 +181,20 @@ TEST_F(ModeSwitchingTest, ClickOnTheCheckedButtonChangesNothing) {
     EXPECT_EQ(form->drawnRows, expected);
 }
 
+// A star button clicked while the ellipse mode's handler lets pending input
+// run (its panel is still up then) must not leave the ellipse mode without
+// its separation read-outs.
+TEST_F(ModeSwitchingTest, StarClickQueuedBehindTheEllipseModeKeepsTheSeparations) {
+    Enter(State::CoupledAB);
+    QMetaObject::invokeMethod(
+        form.get(), [this] { ClickRadio(form->RadioButton9); }, Qt::QueuedConnection);
+    ClickRadio(form->RadioButton8);
+    EXPECT_TRUE(form->RadioButton8->isChecked());
+    EXPECT_TRUE(form->RadioButton9->isChecked()); // the star click did take effect
+    EXPECT_TRUE(form->Panel7->isVisible());
+    EXPECT_TRUE(form->Panel2->isVisible());
+}
+
 TEST_F(ModeSwitchingTest, OrbitChartFollowsTheChartOptions) {
     Enter(State::Ellipse);
     const std::pair<QAbstractButton*, ImageControl*> cases[] = {

@@ -1,6 +1,7 @@
 #include "FormFixture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -185,6 +186,27 @@ TEST_F(WindowTest, OnlyTheBackgroundFollowsTheWindowSize) {
     EXPECT_EQ(form.Shape2->geometry(), QRect(0, 0, 1400, 1000));
     EXPECT_EQ(form.Panel8->geometry(), QRect(718, 415, 289, 293));
     EXPECT_EQ(form.Panel10->geometry(), QRect(8, 8, 1001, 705));
+}
+
+// A screen reader can name every control and read the year and separations.
+TEST_F(WindowTest, EveryControlHasAnAccessibleName) {
+    form.show();
+    for (const ControlCase& c : kControls) {
+        QWidget* w = form.findChild<QWidget*>(QString::fromLatin1(c.name));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(a, nullptr) << c.name;
+        EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty()) << c.name;
+    }
+    form.Edit1->setText(QStringLiteral("1894.3"));
+    QAccessibleInterface* year = QAccessible::queryAccessibleInterface(form.Edit1);
+    EXPECT_EQ(year->text(QAccessible::Name), QStringLiteral("Jahreszahl"));
+    EXPECT_EQ(year->text(QAccessible::Value), QStringLiteral("1894.3"));
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(form.Edit2)
+                    ->text(QAccessible::Name)
+                    .contains(QStringLiteral("scheinbar (am Himmel)")));
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(form.Edit3)
+                    ->text(QAccessible::Name)
+                    .contains(QStringLiteral("wirklich (im Weltraum)")));
 }
 
 TEST_F(WindowTest, ReadoutsCannotBeEdited) {

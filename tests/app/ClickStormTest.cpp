@@ -1,0 +1,213 @@
+// A seeded storm of random clicks, key presses and scroll-bar moves on every
+// control a user can reach, many of them while an animation runs, ending with
+// "Ende". After every event the window must be in a consistent state.
+
+#include "EphemerisTable.h"
+#include "FormFixture.h"
+#include "ReadoutFormat.h"
+
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QRandomGenerator>
+
+namespace sirius {
+namespace {
+
+using testing::RecordingForm;
+using testing::WaitForStartUp;
+
+class ClickStorm {
+public:
+    ClickStorm(RecordingForm& form, quint32 seed, int events)
+        : form_(form), random_(seed), events_(events) {}
+
+    // Runs the storm to its end; returns when the window has closed.
+    void Run() {
+        QEventLoop outer;
+        outer_ = &outer;
+        ScheduleStep();
+        outer.exec();
+        // The runs that were going on have unwound by now.
+        framesAfterEnde_ = static_cast<int>(form_.drawnRows.size()) - framesAtEnde_;
+    }
+
+    int MostDepth() const { return mostDepth_; }
+    int EventsDuringRuns() const { return duringRuns_; }
+    int FramesAfterEnde() const { return framesAfterEnde_; }
+
+private:
+    // Each event comes from a timer of its own, scheduled before the event is
+    // given: a click on START does not return until its run ends, and the
+    // next events must arrive inside that run, as a user's would. (A timer
+    // does not fire again while its own handler is still running.)
+    void ScheduleStep() {
+        QTimer::singleShot(0, &form_, [this] {
+            if (finished_)
+                return;
+            ++depth_;
+            mostDepth_ = std::max(mostDepth_, depth_);
+            ScheduleStep();
+            Step();
+            --depth_;
+        });
+    }
+
+    void Step() {
+        if (done_ == events_) {
+            End();
+            return;
+        }
+        ++done_;
+        if (form_.animation().ActiveRuns() > 0)
+            ++duringRuns_;
+        // Events also arrive inside handlers that let pending input run half
+        // way through their work; the window is consistent again only when
+        // every handler around this event is an animation between its frames.
+        const bool settled = std::all_of(enclosing_.begin(), enclosing_.end(),
+                                         [](bool startedRun) { return startedRun; });
+        enclosing_.push_back(false);
+        RandomEvent();
+        enclosing_.pop_back();
+        if (settled && !::testing::Test::HasFailure())
+            CheckInvariants();
+        if (::testing::Test::HasFailure())
+            End();
+    }
+
+    void End() {
+        if (form_.Panel10->isVisible())
+            QTest::mouseClick(form_.Button6, Qt::LeftButton);
+        framesAtEnde_ = static_cast<int>(form_.drawnRows.size());
+        finished_ = true;
+        QTest::mouseClick(form_.Button2, Qt::LeftButton);
+        outer_->quit();
+    }
+
+    // A user reaches only what is shown and enabled, and nothing under the
+    // information screen while it is up. "Ende" comes last, on its own.
+    bool Reachable(QWidget* w) const {
+        return w != form_.Button2 && w->isVisible() && w->isEnabled() &&
+               (!form_.Panel10->isVisible() || form_.Panel10->isAncestorOf(w));
+    }
+
+    void RandomEvent() {
+        const QList<QAbstractButton*> buttons = form_.findChildren<QAbstractButton*>();
+        const int kind = random_.bounded(10);
+        if (kind == 0) { // START, so that much of the storm meets a running animation
+            QAbstractButton* start = form_.Button5->isVisible() ? form_.Button5 : form_.Button3;
+            if (Reachable(start)) {
+                enclosing_.back() = true;
+                QTest::mouseClick(start, Qt::LeftButton);
+            }
+        } else if (kind < 6) { // a click on a button or radio button
+            QList<QAbstractButton*> reachable;
+            for (QAbstractButton* b : buttons)
+                if (Reachable(b))
+                    reachable.append(b);
+            if (reachable.isEmpty())
+                return;
+            QAbstractButton* b = reachable[random_.bounded(int(reachable.size()))];
+            enclosing_.back() = b == form_.Button5 || b == form_.Button3;
+            const QPoint at =
+                qobject_cast<QRadioButton*>(b) ? QPoint(6, b->height() / 2) : b->rect().center();
+            QTest::mouseClick(b, Qt::LeftButton, {}, at);
+        } else if (kind < 8) { // a key on the control that has the focus
+            static const Qt::Key keys[] = {Qt::Key_Right, Qt::Key_Left,     Qt::Key_Up,
+                                           Qt::Key_Down,  Qt::Key_PageDown, Qt::Key_PageUp,
+                                           Qt::Key_Space, Qt::Key_Tab,      Qt::Key_Home};
+            QWidget* focus = QApplication::focusWidget();
+            if (focus == nullptr || !Reachable(focus))
+                return;
+            const Qt::Key key = keys[random_.bounded(int(std::size(keys)))];
+            enclosing_.back() = focus == form_.Button5 || focus == form_.Button3;
+            QTest::keyClick(focus, key);
+        } else if (kind < 9) { // the time bar dragged or stepped
+            if (Reachable(form_.ScrollBar1))
+                form_.ScrollBar1->setValue(1 + random_.bounded(1504));
+        } else { // the speed bar, kept near its fast end so runs stay quick
+            if (Reachable(form_.ScrollBar2))
+                form_.ScrollBar2->setValue(9900 + random_.bounded(101));
+        }
+    }
+
+    void CheckInvariants() {
+        const auto shown = [](const QWidget* w) { return !w->isHidden(); };
+        ASSERT_NE(shown(form_.Panel1), shown(form_.Panel2)) << "step " << done_;
+        ASSERT_NE(shown(form_.Panel3), shown(form_.Panel5)) << "step " << done_;
+        ASSERT_NE(shown(form_.Button3), shown(form_.Button5)) << "step " << done_;
+        const bool ellipse = form_.RadioButton8->isChecked();
+        const bool coupled = form_.RadioButton7->isChecked();
+        ASSERT_EQ(shown(form_.Panel2), ellipse) << "step " << done_;
+        ASSERT_EQ(shown(form_.Button3), ellipse) << "step " << done_;
+        if (coupled) {
+            ASSERT_TRUE(shown(form_.RadioButton9) && shown(form_.RadioButton10))
+                << "step " << done_;
+            ASSERT_EQ(shown(form_.RadioButton3), form_.RadioButton10->isChecked())
+                << "step " << done_;
+            ASSERT_EQ(shown(form_.Panel7), form_.RadioButton10->isChecked()) << "step " << done_;
+        }
+        if (form_.RadioButton11->isChecked()) {
+            ASSERT_FALSE(shown(form_.RadioButton9) || shown(form_.RadioButton1))
+                << "step " << done_;
+            ASSERT_FALSE(shown(form_.Panel7)) << "step " << done_;
+        }
+        if (ellipse) {
+            ASSERT_TRUE(shown(form_.Panel7)) << "step " << done_;
+        }
+        ASSERT_GE(CurrentRow, 1) << "step " << done_;
+        ASSERT_LE(CurrentRow, 1505) << "step " << done_;
+        ASSERT_GE(form_.ScrollBar1->value(), 1);
+        ASSERT_LE(form_.ScrollBar1->value(), 1504);
+        ASSERT_LE(form_.animation().MostActiveRuns(), 1) << "step " << done_;
+        const bool stopped = StopRequested && form_.animation().ActiveRuns() == 0;
+        if (stopped && !form_.drawnRows.empty()) {
+            const int onShow = form_.drawnRows.back();
+            const TEphemerisRow& r = Ephemeris[onShow];
+            ASSERT_EQ(form_.Edit1->text(), FormatYear(static_cast<long double>(r.T) +
+                                                      static_cast<long double>(YearOffset)))
+                << "step " << done_ << ", row " << onShow;
+            ASSERT_EQ(form_.Edit2->text(), FormatSeparation(r.SepApparent)) << "step " << done_;
+            ASSERT_EQ(form_.Edit3->text(), FormatSeparation(r.SepTrue)) << "step " << done_;
+        }
+    }
+
+    RecordingForm& form_;
+    QEventLoop* outer_ = nullptr;
+    QRandomGenerator random_;
+    int events_;
+    int done_ = 0;
+    int depth_ = 0;
+    int duringRuns_ = 0;
+    std::vector<bool> enclosing_; // per event under way: did it start a run?
+    int mostDepth_ = 0;
+    bool finished_ = false;
+    int framesAtEnde_ = 0;
+    int framesAfterEnde_ = 0;
+};
+
+class ClickStormTest : public ::testing::TestWithParam<quint32> {};
+
+TEST_P(ClickStormTest, KeepsTheWindowConsistent) {
+    const quint32 seed = GetParam();
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    RecordingForm form;
+    form.show();
+    ASSERT_TRUE(WaitForStartUp(form));
+    form.ScrollBar2->setValue(10000);
+    ClickStorm storm(form, seed, 3000);
+    storm.Run();
+    std::printf("seed %u: %d of 3000 events during runs, %zu frames\n", seed,
+                storm.EventsDuringRuns(), form.drawnRows.size());
+    EXPECT_GT(storm.EventsDuringRuns(), 300); // many arrive while an animation runs
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(storm.FramesAfterEnde(), 0);
+    EXPECT_EQ(form.animation().ActiveRuns(), 0);
+    // Handlers that let input run nest the next events inside them; the depth
+    // follows chance runs of such events and never grows with the storm.
+    EXPECT_LE(storm.MostDepth(), 32);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ClickStormTest, ::testing::Values(1u, 20261215u, 4242u));
+
+} // namespace
+} // namespace sirius
