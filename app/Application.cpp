@@ -22,6 +22,7 @@ int RunApplication(int argc, char** argv) {
     displayCheck.release();
     QApplication::setApplicationName(QStringLiteral("sirius-system"));
     QApplication::setApplicationDisplayName(QStringLiteral("Bewegung des Sirius-Systems"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.sirius_system.SiriusSystem"));
     InstallFontSubstitutes();
     ApplyVisualStyle(application); // reports a failure itself and goes on with the default look
 

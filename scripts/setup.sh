@@ -12,6 +12,7 @@ SIRIUS_PACKAGES=(
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool xclip x11-utils x11-apps imagemagick python3
+    desktop-file-utils appstream dpkg-dev file
 )
 
 sirius_install_packages() {
@@ -43,14 +44,22 @@ sirius_install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# sirius_build [extra cmake arguments...]: configure (once) and build in parallel.
+# sirius_build [extra cmake arguments...]: configure (once) and build in
+# parallel, in $SIRIUS_BUILD.
 sirius_build() {
+    sirius_build_in "$SIRIUS_BUILD" "$@"
+}
+
+# sirius_build_in <folder> [extra cmake arguments...]
+sirius_build_in() {
+    local folder="$1"
+    shift
     local generator=()
-    if [ ! -f "$SIRIUS_BUILD/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
+    if [ ! -f "$folder/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
         generator=(-G Ninja)
     fi
-    cmake -S "$SIRIUS_ROOT" -B "$SIRIUS_BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$SIRIUS_BUILD" --parallel "$(nproc)"
+    cmake -S "$SIRIUS_ROOT" -B "$folder" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$folder" --parallel "$(nproc)"
 }
 
 # Qt complains when XDG_RUNTIME_DIR is unset; give it a private folder.
