@@ -1,5 +1,7 @@
 #include "InformationPicture.h"
 
+#include "ViewMapping.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QFontMetricsF>
@@ -73,7 +75,7 @@ public:
     FormulaSetter(const QPaintDevice* device, int pixelSize)
         : device_(device), em_(pixelSize), roman_(MakeFont(kSerif, pixelSize)),
           italic_(MakeFont(kSerif, pixelSize, false, true)),
-          script_(MakeFont(kSerif, static_cast<int>(std::lround(pixelSize * 0.7)))) {
+          script_(MakeFont(kSerif, static_cast<int>(std::nearbyint(pixelSize * 0.7)))) {
         // The fraction bar sits on the maths axis, the middle of the minus sign.
         const QRectF minus = QFontMetricsF(roman_, device_).tightBoundingRect(QStringLiteral("−"));
         axis_ = -minus.center().y();
@@ -622,8 +624,11 @@ void PaintFootnote(QPainter& painter) {
 
 } // namespace
 
-QImage DrawInformationPicture() {
-    QImage picture(kInformationPictureWidth, kInformationPictureHeight, QImage::Format_RGB32);
+QImage DrawInformationPicture(double devicePixelRatio) {
+    const int ratio = DrawingPixelRatio(devicePixelRatio);
+    QImage picture(kInformationPictureWidth * ratio, kInformationPictureHeight * ratio,
+                   QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
     picture.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
     picture.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
     picture.fill(Qt::white);

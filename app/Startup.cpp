@@ -52,8 +52,11 @@ void TForm1::FormActivate() {
     PrepareEphemeris();                                   // 6
     DrawChartPictures();                                  //   the charts come from the table
     ProcessMessages();                                    // 7
-    views_->CreateOrbitBuffer(PaintBox1->width(), PaintBox1->height()); // 8
-    views_->CreateTrackBuffer(PaintBox2->width(), PaintBox2->height()); // 9
+    // 8, 9: at the views' device pixel ratio, as the charts.
+    views_->CreateOrbitBuffer(PaintBox1->width(), PaintBox1->height(),
+                              PaintBox1->devicePixelRatioF());
+    views_->CreateTrackBuffer(PaintBox2->width(), PaintBox2->height(),
+                              PaintBox2->devicePixelRatioF());
     RadioButton11->check();              // 10: runs its handler only if a
                                          //     key has chosen another mode
     YearOffset = kYearOffsetLaterWindow; // 11
@@ -72,8 +75,10 @@ void TForm1::PrepareEphemeris() {
     Panel11->hide();
 }
 
+// At the views' device pixel ratio: the charts are copied into the frame
+// buffers as they are, and shown one to one on the screen's device pixels.
 void TForm1::DrawChartPictures() {
-    ChartPictures charts = DrawCharts(Ephemeris);
+    ChartPictures charts = DrawCharts(Ephemeris, PaintBox2->devicePixelRatioF());
     Image6->setPicture(std::move(charts.Image6));
     Image7->setPicture(std::move(charts.Image7));
     Image1->setPicture(std::move(charts.Image1));

@@ -300,8 +300,8 @@ void TForm1::BuildTimeControls() {
 void TForm1::BuildPreparationScreen() {
     Panel10 = new Panel(this, kBackgroundColour);
     Panel10->setGeometry(8, 8, 1001, 705);
-    Image10 = MakeImage(Panel10, {14, -3, 971, 656}); // its top 3 rows are cut off
-    Image10->setPicture(DrawInformationPicture());
+    Image10 = MakeImage(Panel10, {14, -3, 971, 656});                 // its top 3 rows are cut off
+    Image10->setPicture(DrawInformationPicture(devicePixelRatioF())); // at the screen's ratio
     Shape3 = new Shape(Panel10, kPlateColour);
     Shape3->setGeometry(264, 650, 473, 49);
     Button6 = MakeButton(Panel10, QStringLiteral("Simulation"), {432, 664, 169, 29});

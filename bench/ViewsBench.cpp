@@ -3,9 +3,11 @@
 #include "OrbitIntegrator.h"
 #include "SkyViews.h"
 #include "ViewMapping.h"
+#include "controls/ImageControl.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -44,15 +46,17 @@ public:
 };
 
 // One frame as a playback pass draws it: the chart copied into the buffer and
-// the two markers stamped. Argument 0: track view (Sirius A + B on Image2);
-// 1: orbit view (ellipse mode on Image4).
+// the two markers stamped. First argument 0: track view (Sirius A + B on
+// Image2); 1: orbit view (ellipse mode on Image4). Second argument: device
+// pixels per logical pixel.
 void BM_DrawRowFrame(benchmark::State& state) {
     EnsureGuiApplication();
-    const sirius::ChartPictures charts = sirius::DrawCharts(Table());
+    const auto ratio = static_cast<double>(state.range(1));
+    const sirius::ChartPictures charts = sirius::DrawCharts(Table(), ratio);
     NoSurface orbitSurface, trackSurface;
     sirius::SkyViews views(orbitSurface, trackSurface);
-    views.CreateOrbitBuffer(sirius::kOrbitViewWidth, sirius::kOrbitViewHeight);
-    views.CreateTrackBuffer(sirius::kTrackViewWidth, sirius::kTrackViewHeight);
+    views.CreateOrbitBuffer(sirius::kOrbitViewWidth, sirius::kOrbitViewHeight, ratio);
+    views.CreateTrackBuffer(sirius::kTrackViewWidth, sirius::kTrackViewHeight, ratio);
     const bool orbit = state.range(0) == 1;
     const sirius::FrameMode mode =
         orbit ? sirius::FrameMode::Ellipse : sirius::FrameMode::CoupledSiriusAB;
@@ -65,16 +69,47 @@ void BM_DrawRowFrame(benchmark::State& state) {
     }
     state.SetLabel(orbit ? "orbit view" : "track view");
 }
-BENCHMARK(BM_DrawRowFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawRowFrame)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 2})
+    ->Args({1, 2})
+    ->Unit(benchmark::kMicrosecond);
 
-// All seven charts, as drawn once before the first frame.
+// All seven charts, as drawn once before the first frame. Argument: device
+// pixels per logical pixel.
 void BM_DrawCharts(benchmark::State& state) {
     EnsureGuiApplication();
+    const auto ratio = static_cast<double>(state.range(0));
     for (auto _ : state) {
-        sirius::ChartPictures charts = sirius::DrawCharts(Table());
+        sirius::ChartPictures charts = sirius::DrawCharts(Table(), ratio);
         benchmark::DoNotOptimize(charts.Image4.constBits());
     }
 }
-BENCHMARK(BM_DrawCharts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawCharts)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A paint box showing a track-view frame: the buffer drawn onto a surface of
+// the same pixel ratio, as the paint box's paint event draws it onto the
+// window. Argument: device pixels per logical pixel.
+void BM_PaintFrame(benchmark::State& state) {
+    EnsureGuiApplication();
+    const auto ratio = static_cast<double>(state.range(0));
+    const sirius::ChartPictures charts = sirius::DrawCharts(Table(), ratio);
+    NoSurface orbitSurface, trackSurface;
+    sirius::SkyViews views(orbitSurface, trackSurface);
+    views.CreateTrackBuffer(sirius::kTrackViewWidth, sirius::kTrackViewHeight, ratio);
+    views.DrawRowFrame(Table()[300], sirius::FrameMode::CoupledSiriusAB, charts.Image2, nullptr);
+    const QImage& frame = *views.TrackBuffer();
+    QImage surface(frame.size(), QImage::Format_ARGB32_Premultiplied); // as a backing store
+    surface.setDevicePixelRatio(frame.devicePixelRatio());
+    const QRect view(0, 0, sirius::kTrackViewWidth, sirius::kTrackViewHeight);
+    for (auto _ : state) {
+        QPainter painter(&surface);
+        painter.drawImage(QRectF(view), frame, sirius::PicturePixels(view, frame));
+        painter.end();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PaintFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -31,15 +31,26 @@ constexpr int kOrbitCompassShift = 300; // compass of the orbit charts, further 
 // A chart pixel (x, y) is the square [x, x+1) x [y, y+1) for QPainter, with its
 // centre at (x + 0.5, y + 0.5). The mappings put the centre of pixel (x, y) at
 // (x, y), so antialiased paths are shifted by half a pixel to land on the pixels
-// the markers use.
+// the markers use. All of this is in logical pixels: at a higher pixel ratio
+// the painter's scale puts the square on its block of device pixels.
 QPointF PainterPoint(QPointF pixelCentre) {
     return pixelCentre + QPointF(0.5, 0.5);
+}
+
+// A picture `ratio` device pixels per logical pixel, painted in logical pixels.
+QImage BlankPicture(int width, int height, int ratio) {
+    QImage picture(width * ratio, height * ratio, kViewImageFormat);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::white);
+    return picture;
 }
 
 // ---------------------------------------------------------------------------
 // Text. The glyph boxes are placed by their painted ink, not by font metrics,
 // so that the labels land where they should whichever sans-serif face the
-// system resolves.
+// system resolves. Labels are sized and placed in device pixels: at a higher
+// pixel ratio the letters get a font of their own that paints them at the
+// full device height, and their places are exact to the device pixel.
 
 QFont BaseFont(bool bold) {
     QFont font;
@@ -102,20 +113,63 @@ QFont FontWithInkHeight(bool bold, const QString& probe, int height) {
     return font;
 }
 
+// The font that paints the labels at `ratio` device pixels per logical pixel
+// as `reference` paints them at one: `probe` `height` logical pixels high, and
+// `wide` as wide as `reference` paints it, both times the ratio. A font scaled
+// by the ratio alone does not do both, since hinting rounds each size
+// differently; a slightly narrower width of the face (stretch) makes up the
+// difference.
+QFont ScaledFont(const QFont& reference, const QString& probe, int height, const QString& wide,
+                 int ratio) {
+    if (ratio == 1)
+        return reference;
+    const int targetHeight = height * ratio;
+    const int targetWidth = InkBox(reference, wide).width() * ratio;
+    const int nominal = reference.pixelSize() * ratio;
+    QFont font = reference;
+    QFont best = reference;
+    int bestHeightError = -1, bestWidthError = -1;
+    for (int size = nominal - ratio; size <= nominal + ratio; ++size) {
+        font.setPixelSize(size);
+        // The least narrowing first; narrower only while the text is too wide.
+        for (int stretch = 100; stretch >= 85; --stretch) {
+            font.setStretch(stretch);
+            const int heightError = std::abs(InkBox(font, probe).height() - targetHeight);
+            if (bestHeightError >= 0 && heightError > bestHeightError)
+                break;
+            const int width = InkBox(font, wide).width();
+            const int widthError = std::abs(width - targetWidth);
+            if (bestHeightError < 0 || heightError < bestHeightError ||
+                widthError < bestWidthError) {
+                best = font;
+                bestHeightError = heightError;
+                bestWidthError = widthError;
+            }
+            if (width <= targetWidth)
+                break;
+        }
+    }
+    return best;
+}
+
 struct Label {
-    QFont font;
+    QFont font; // sized in device pixels
     QString text;
-    QPoint origin; // where drawText puts the base line's start
+    QPoint origin; // where drawText puts the base line's start [device px]
 };
 
 // A label whose ink box is centred on `centre` (pixel coordinates of the glyph
-// box's middle, half-integers where the box has an even extent).
-Label PlaceLabel(const QFont& font, const QString& text, QPointF centre) {
+// box's middle, half-integers where the box has an even extent). Logical pixel
+// x is the device pixels ratio x ... ratio x + ratio - 1, so the device
+// coordinate of a logical pixel's middle is ratio x + (ratio - 1) / 2.
+Label PlaceLabel(const QFont& font, const QString& text, QPointF centre, int ratio) {
     const QRect ink = InkBox(font, text);
     const double inkCentreX = (ink.left() + ink.right()) / 2.0;
     const double inkCentreY = (ink.top() + ink.bottom()) / 2.0;
-    const QPoint origin(static_cast<int>(std::nearbyint(centre.x() - inkCentreX)),
-                        static_cast<int>(std::nearbyint(centre.y() - inkCentreY)));
+    const double blockMiddle = (ratio - 1) / 2.0;
+    const QPoint origin(
+        static_cast<int>(std::nearbyint(ratio * centre.x() + blockMiddle - inkCentreX)),
+        static_cast<int>(std::nearbyint(ratio * centre.y() + blockMiddle - inkCentreY)));
     return {font, text, origin};
 }
 
@@ -134,34 +188,49 @@ struct ChartLabels {
 
 constexpr std::array<int, 4> kScaleTicksX = {23, 61, 99, 137}; // 10 arcsec = 38 px apart
 
-ChartLabels MakeLabels() {
-    const QFont text = FontWithInkHeight(false, QStringLiteral("N"), kTextCapHeight);
-    const QFont bold = FontWithInkHeight(true, QStringLiteral("1"), kBoldDigitHeight);
+ChartLabels MakeLabels(int ratio) {
+    const QString unit = QStringLiteral("BogSek"); // the widest label
+    const QFont text = ScaledFont(FontWithInkHeight(false, QStringLiteral("N"), kTextCapHeight),
+                                  QStringLiteral("N"), kTextCapHeight, unit, ratio);
+    const QFont bold =
+        ScaledFont(FontWithInkHeight(true, QStringLiteral("1"), kBoldDigitHeight),
+                   QStringLiteral("1"), kBoldDigitHeight, QStringLiteral("1"), ratio);
+    auto place = [ratio](const QFont& font, const QString& label, QPointF centre) {
+        return PlaceLabel(font, label, centre, ratio);
+    };
     const QString north = QStringLiteral("N");
     const QString west = QStringLiteral("W");
-    const QString unit = QStringLiteral("BogSek");
 
     ChartLabels labels;
-    labels.trackNorth = PlaceLabel(text, north, BoxCentre(289, 26, 296, 35));
-    labels.trackWest = PlaceLabel(text, west, BoxCentre(347, 85, 357, 94));
+    labels.trackNorth = place(text, north, BoxCentre(289, 26, 296, 35));
+    labels.trackWest = place(text, west, BoxCentre(347, 85, 357, 94));
     labels.orbitNorth = labels.trackNorth;
-    labels.orbitNorth.origin.rx() += kOrbitCompassShift;
+    labels.orbitNorth.origin.rx() += kOrbitCompassShift * ratio;
     labels.orbitWest = labels.trackWest;
-    labels.orbitWest.origin.rx() += kOrbitCompassShift;
+    labels.orbitWest.origin.rx() += kOrbitCompassShift * ratio;
     for (std::size_t i = 0; i < kScaleTicksX.size(); ++i) {
         const QString digits = QString::number(10 * static_cast<int>(i));
         // Centred over the tick, glyph tops at 623 and bottoms at 632.
-        labels.scaleDigits[i] = PlaceLabel(text, digits, QPointF(kScaleTicksX[i], 627.5));
+        labels.scaleDigits[i] = place(text, digits, QPointF(kScaleTicksX[i], 627.5));
     }
-    labels.scaleUnit = PlaceLabel(text, unit, BoxCentre(84, 652, 128, 665));
-    labels.axisOne = PlaceLabel(bold, QStringLiteral("1"), BoxCentre(472, 247, 476, 255));
-    labels.axisUnit = PlaceLabel(text, unit, BoxCentre(632, 247, 676, 260));
+    labels.scaleUnit = place(text, unit, BoxCentre(84, 652, 128, 665));
+    labels.axisOne = place(bold, QStringLiteral("1"), BoxCentre(472, 247, 476, 255));
+    labels.axisUnit = place(text, unit, BoxCentre(632, 247, 676, 260));
     return labels;
 }
 
 void DrawLabel(QPainter& painter, const Label& label) {
     painter.setFont(label.font);
+    const qreal ratio = painter.device()->devicePixelRatio();
+    if (ratio == 1) {
+        painter.drawText(label.origin, label.text);
+        return;
+    }
+    // In device pixels, as the label was sized and placed.
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio);
     painter.drawText(label.origin, label.text);
+    painter.restore();
 }
 
 // ---------------------------------------------------------------------------
@@ -191,12 +260,13 @@ ChartPaths MakePaths(const EphemerisTable& table) {
     return paths;
 }
 
+// One logical pixel wide: at a higher pixel ratio the line keeps its width and
+// gains the finer device pixels for its anti-aliasing.
 void DrawPath(QPainter& painter, const std::vector<QPointF>& points, const QColor& colour) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     QPen pen(colour);
     pen.setWidth(1);
-    pen.setCosmetic(true);
     painter.setPen(pen);
     painter.drawPolyline(points.data(), static_cast<int>(points.size()));
     painter.restore();
@@ -204,10 +274,17 @@ void DrawPath(QPainter& painter, const std::vector<QPointF>& points, const QColo
 
 // ---------------------------------------------------------------------------
 // Fixed elements, drawn aliased in black: a line between integer points covers
-// exactly the pixels from one to the other.
+// exactly the pixels from one to the other. At one device pixel per logical
+// pixel the rasteriser's one-pixel line does that. At a higher ratio the pen,
+// one logical pixel wide with square caps, runs through the pixels' centres: a
+// straight line covers whole blocks of device pixels, and a slanted one gets
+// the finer steps of the device pixels.
 
 void Stroke(QPainter& painter, int x1, int y1, int x2, int y2) {
-    painter.drawLine(QPoint(x1, y1), QPoint(x2, y2));
+    if (painter.device()->devicePixelRatio() == 1)
+        painter.drawLine(QPoint(x1, y1), QPoint(x2, y2));
+    else
+        painter.drawLine(PainterPoint(QPointF(x1, y1)), PainterPoint(QPointF(x2, y2)));
 }
 
 void DrawCompass(QPainter& painter, int shift, const Label& north, const Label& west) {
@@ -273,24 +350,18 @@ struct OrbitContents {
     bool centreMark;
 };
 
-QImage BlankChart(int width, int height) {
-    QImage chart(width, height, kViewImageFormat);
-    chart.fill(Qt::white);
-    return chart;
-}
-
 void PrepareInk(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     QPen pen(kInk);
     pen.setWidth(1);
-    pen.setCosmetic(true);
+    pen.setCapStyle(Qt::SquareCap);
     painter.setPen(pen);
 }
 
 QImage DrawTrackChart(const TrackContents& contents, const ChartPaths& paths,
-                      const ChartLabels& labels) {
-    QImage chart = BlankChart(kTrackViewWidth, kTrackViewHeight);
+                      const ChartLabels& labels, int ratio) {
+    QImage chart = BlankPicture(kTrackViewWidth, kTrackViewHeight, ratio);
     QPainter painter(&chart);
     PrepareInk(painter);
     if (contents.centreLine != CentreLine::None)
@@ -306,8 +377,8 @@ QImage DrawTrackChart(const TrackContents& contents, const ChartPaths& paths,
 }
 
 QImage DrawOrbitChart(const OrbitContents& contents, const ChartPaths& paths,
-                      const ChartLabels& labels) {
-    QImage chart = BlankChart(kOrbitViewWidth, kOrbitViewHeight);
+                      const ChartLabels& labels, int ratio) {
+    QImage chart = BlankPicture(kOrbitViewWidth, kOrbitViewHeight, ratio);
     QPainter painter(&chart);
     PrepareInk(painter);
     if (contents.axes)
@@ -324,18 +395,19 @@ QImage DrawOrbitChart(const OrbitContents& contents, const ChartPaths& paths,
 
 } // namespace
 
-ChartPictures DrawCharts(const EphemerisTable& table) {
+ChartPictures DrawCharts(const EphemerisTable& table, double devicePixelRatio) {
+    const int ratio = DrawingPixelRatio(devicePixelRatio);
     const ChartPaths paths = MakePaths(table);
-    const ChartLabels labels = MakeLabels();
+    const ChartLabels labels = MakeLabels(ratio);
 
     ChartPictures charts;
-    charts.Image6 = DrawTrackChart({CentreLine::Dark, false, false}, paths, labels);
-    charts.Image7 = DrawTrackChart({CentreLine::Light, true, false}, paths, labels);
-    charts.Image1 = DrawTrackChart({CentreLine::None, true, true}, paths, labels);
-    charts.Image2 = DrawTrackChart({CentreLine::Light, true, true}, paths, labels);
-    charts.Image8 = DrawOrbitChart({false, false, false}, paths, labels);
-    charts.Image3 = DrawOrbitChart({true, false, true}, paths, labels);
-    charts.Image4 = DrawOrbitChart({true, true, false}, paths, labels);
+    charts.Image6 = DrawTrackChart({CentreLine::Dark, false, false}, paths, labels, ratio);
+    charts.Image7 = DrawTrackChart({CentreLine::Light, true, false}, paths, labels, ratio);
+    charts.Image1 = DrawTrackChart({CentreLine::None, true, true}, paths, labels, ratio);
+    charts.Image2 = DrawTrackChart({CentreLine::Light, true, true}, paths, labels, ratio);
+    charts.Image8 = DrawOrbitChart({false, false, false}, paths, labels, ratio);
+    charts.Image3 = DrawOrbitChart({true, false, true}, paths, labels, ratio);
+    charts.Image4 = DrawOrbitChart({true, true, false}, paths, labels, ratio);
     return charts;
 }
 

@@ -10,14 +10,28 @@ namespace {
 constexpr QRgb kBackground = 0xff00ff00; // a colour the disc never has
 constexpr QRgb kRimColour = 0xff000000;  // the canvas's default pen: black
 constexpr QRgb kInsideColour = 0xffffffff;
+constexpr std::uint8_t kFull = 255;
+
+// Sub-samples per device pixel and axis for the smooth disc's coverage.
+constexpr int kSamples = 16;
 
 } // namespace
 
-MarkerShape::MarkerShape(int radius) : radius_(radius) {
+MarkerShape::MarkerShape(int radius, int pixelRatio)
+    : radius_(radius), pixelRatio_(std::max(1, pixelRatio)) {
+    if (radius_ < 0)
+        return; // no disc: the marker stays empty
+    if (pixelRatio_ == 1)
+        RasteriseAliased();
+    else
+        RasteriseSmooth();
+}
+
+void MarkerShape::RasteriseAliased() {
     // Room around the disc, so that a rasteriser straying a pixel beyond the
     // rectangle is recorded, not cut off.
     const int margin = 2;
-    const int side = 2 * radius + 1 + 2 * margin;
+    const int side = 2 * radius_ + 1 + 2 * margin;
     QImage scratch(side, side, QImage::Format_RGB32);
     scratch.fill(kBackground);
     {
@@ -29,7 +43,7 @@ MarkerShape::MarkerShape(int radius) : radius_(radius) {
         painter.setPen(rim);
         painter.setBrush(QColor::fromRgb(kInsideColour));
         // An outlined QRect(l, t, w, h) covers l ... l + w by t ... t + h.
-        painter.drawEllipse(QRect(margin, margin, 2 * radius, 2 * radius));
+        painter.drawEllipse(QRect(margin, margin, 2 * radius_, 2 * radius_));
     }
 
     int minX = side, minY = side, maxX = -1, maxY = -1;
@@ -47,7 +61,7 @@ MarkerShape::MarkerShape(int radius) : radius_(radius) {
     if (maxX < 0)
         return; // nothing painted: the marker stays empty
 
-    const int centre = margin + radius;
+    const int centre = margin + radius_;
     left_ = minX - centre;
     top_ = minY - centre;
     width_ = maxX - minX + 1;
@@ -57,19 +71,54 @@ MarkerShape::MarkerShape(int radius) : radius_(radius) {
         const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(minY + y));
         for (int x = 0; x < width_; ++x) {
             const QRgb pixel = line[minX + x];
-            cells_[static_cast<std::size_t>(y * width_ + x)] = pixel == kBackground  ? Outside
-                                                               : pixel == kRimColour ? Rim
-                                                                                     : Inside;
+            Cell& cell = cells_[static_cast<std::size_t>(y * width_ + x)];
+            cell.disc = pixel == kBackground ? 0 : kFull;
+            cell.fill = pixel == kBackground || pixel == kRimColour ? 0 : kFull;
         }
     }
 }
 
+void MarkerShape::RasteriseSmooth() {
+    // The logical box x - r ... x + r is the device box of side n (2r + 1); the
+    // disc is the circle inscribed in it, the fill the circle one logical pixel
+    // (n device pixels) smaller.
+    const int n = pixelRatio_;
+    const int side = n * (2 * radius_ + 1);
+    const double centre = side / 2.0;
+    const double discRadius2 = centre * centre;
+    const double fillRadius = std::max(0.0, centre - n);
+    const double fillRadius2 = fillRadius * fillRadius;
+
+    left_ = -n * radius_;
+    top_ = -n * radius_;
+    width_ = side;
+    height_ = side;
+    cells_.resize(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            int disc = 0, fill = 0;
+            for (int sy = 0; sy < kSamples; ++sy) {
+                const double dy = y + (sy + 0.5) / kSamples - centre;
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const double dx = x + (sx + 0.5) / kSamples - centre;
+                    const double d2 = dx * dx + dy * dy;
+                    disc += d2 < discRadius2;
+                    fill += d2 < fillRadius2;
+                }
+            }
+            constexpr int all = kSamples * kSamples;
+            Cell& cell = cells_[static_cast<std::size_t>(y * side + x)];
+            cell.disc = static_cast<std::uint8_t>((disc * kFull + all / 2) / all);
+            cell.fill = static_cast<std::uint8_t>((fill * kFull + all / 2) / all);
+        }
+}
+
 void MarkerShape::Stamp(QImage& image, int x, int y, QRgb fill) const {
-    if (image.depth() != 32)
+    if (image.depth() != 32 || cells_.empty())
         return; // the stamp writes whole 32-bit pixels
     // 64-bit bounds: a centre near the int limits must not overflow.
-    const long long left = static_cast<long long>(x) + left_;
-    const long long top = static_cast<long long>(y) + top_;
+    const long long left = static_cast<long long>(x) * pixelRatio_ + left_;
+    const long long top = static_cast<long long>(y) * pixelRatio_ + top_;
     const long long fromX = std::max(0LL, left);
     const long long toX = std::min<long long>(image.width(), left + width_);
     const long long fromY = std::max(0LL, top);
@@ -82,15 +131,24 @@ void MarkerShape::Stamp(QImage& image, int x, int y, QRgb fill) const {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(py)));
         const Cell* row = cells_.data() + (py - top) * width_;
         for (long long px = fromX; px < toX; ++px) {
-            switch (row[px - left]) {
-            case Outside:
-                break;
-            case Rim:
-                line[px] = kRimColour;
-                break;
-            case Inside:
+            const Cell cell = row[px - left];
+            if (cell.disc == 0)
+                continue;
+            if (cell.fill == kFull) {
                 line[px] = opaqueFill;
-                break;
+            } else if (cell.disc == kFull && cell.fill == 0) {
+                line[px] = kRimColour;
+            } else {
+                // An edge pixel: fill, rim (black, adding nothing) and what lay
+                // there before, each by the share of the pixel it covers.
+                const int under = kFull - cell.disc;
+                const QRgb before = line[px];
+                auto mix = [&](int fillChannel, int beforeChannel) {
+                    return (cell.fill * fillChannel + under * beforeChannel + kFull / 2) / kFull;
+                };
+                line[px] = qRgb(mix(qRed(opaqueFill), qRed(before)),
+                                mix(qGreen(opaqueFill), qGreen(before)),
+                                mix(qBlue(opaqueFill), qBlue(before)));
             }
         }
     }

@@ -7,27 +7,44 @@
 
 namespace sirius {
 
-// A star marker: a solid disc with a one-pixel black rim, covering the pixels
-// x - r ... x + r by y - r ... y + r around its centre. The disc is rasterised
-// once, by QPainter::drawEllipse with a cosmetic black pen and no antialiasing,
-// and then stamped into frames pixel by pixel: a frame needs no painter, no
-// allocation and no paint-engine set-up.
+// A star marker: a solid disc with a one-pixel black rim, covering the logical
+// pixels x - r ... x + r by y - r ... y + r around its centre. The disc is
+// rasterised once and then stamped into frames pixel by pixel: a frame needs no
+// painter, no allocation and no paint-engine set-up.
+//
+// At one device pixel per logical pixel the disc is drawn by
+// QPainter::drawEllipse with a cosmetic black pen and no antialiasing, so it
+// has only rim and fill pixels. At a pixel ratio n > 1 it fills exactly the
+// n x n device blocks of those logical pixels: a circle touching the box's
+// edges, its rim n device pixels wide, with smooth (anti-aliased) edges.
 class MarkerShape {
 public:
-    explicit MarkerShape(int radius);
+    explicit MarkerShape(int radius, int pixelRatio = 1);
 
-    // Paints the marker centred on pixel (x, y) of an RGB32 image, filled with
-    // `fill`. Whatever reaches beyond the image is clipped; any x and y are valid.
+    // Paints the marker centred on logical pixel (x, y) of an RGB32 image of
+    // the marker's pixel ratio, filled with `fill`. Whatever reaches beyond the
+    // image is clipped; any x and y are valid.
     void Stamp(QImage& image, int x, int y, QRgb fill) const;
 
     int Radius() const { return radius_; }
+    int PixelRatio() const { return pixelRatio_; }
 
 private:
-    enum Cell : std::uint8_t { Outside, Rim, Inside };
+    // How much of a device pixel the marker covers, 0 ... 255: the whole disc
+    // (rim and fill together), and the fill alone. What the disc covers beyond
+    // the fill is rim.
+    struct Cell {
+        std::uint8_t disc = 0;
+        std::uint8_t fill = 0;
+    };
+
+    void RasteriseAliased();
+    void RasteriseSmooth();
 
     int radius_;
-    int left_ = 0; // bounds of the painted cells, relative to the centre
-    int top_ = 0;
+    int pixelRatio_;
+    int left_ = 0; // bounds of the painted cells in device pixels, relative to
+    int top_ = 0;  // the top-left device pixel of the centre's logical pixel
     int width_ = 0;
     int height_ = 0;
     std::vector<Cell> cells_; // row by row, width_ x height_

@@ -11,10 +11,16 @@ namespace {
 constexpr QRgb kSiriusAColour = qRgb(0, 0, 255); // also the single marker
 constexpr QRgb kSiriusBColour = qRgb(255, 0, 0);
 
-QImage MakeBuffer(int width, int height) {
+constexpr int kTrackRadiusA = 4; // also the single marker
+constexpr int kTrackRadiusB = 2;
+constexpr int kOrbitRadiusA = 9;
+constexpr int kOrbitRadiusB = 4;
+
+QImage MakeBuffer(int width, int height, int ratio) {
     if (width <= 0 || height <= 0)
         return {};
-    QImage buffer(width, height, kViewImageFormat);
+    QImage buffer(width * ratio, height * ratio, kViewImageFormat);
+    buffer.setDevicePixelRatio(ratio);
     buffer.fill(Qt::white);
     return buffer;
 }
@@ -22,15 +28,21 @@ QImage MakeBuffer(int width, int height) {
 } // namespace
 
 SkyViews::SkyViews(FrameSurface& orbitSurface, FrameSurface& trackSurface)
-    : orbitSurface_(orbitSurface), trackSurface_(trackSurface), trackMarkerA_(4), trackMarkerB_(2),
-      orbitMarkerA_(9), orbitMarkerB_(4) {}
+    : orbitSurface_(orbitSurface), trackSurface_(trackSurface), trackMarkerA_(kTrackRadiusA),
+      trackMarkerB_(kTrackRadiusB), orbitMarkerA_(kOrbitRadiusA), orbitMarkerB_(kOrbitRadiusB) {}
 
-void SkyViews::CreateOrbitBuffer(int width, int height) {
-    orbitBuffer_ = MakeBuffer(width, height);
+void SkyViews::CreateOrbitBuffer(int width, int height, double devicePixelRatio) {
+    const int ratio = DrawingPixelRatio(devicePixelRatio);
+    orbitBuffer_ = MakeBuffer(width, height, ratio);
+    orbitMarkerA_ = MarkerShape(kOrbitRadiusA, ratio);
+    orbitMarkerB_ = MarkerShape(kOrbitRadiusB, ratio);
 }
 
-void SkyViews::CreateTrackBuffer(int width, int height) {
-    trackBuffer_ = MakeBuffer(width, height);
+void SkyViews::CreateTrackBuffer(int width, int height, double devicePixelRatio) {
+    const int ratio = DrawingPixelRatio(devicePixelRatio);
+    trackBuffer_ = MakeBuffer(width, height, ratio);
+    trackMarkerA_ = MarkerShape(kTrackRadiusA, ratio);
+    trackMarkerB_ = MarkerShape(kTrackRadiusB, ratio);
 }
 
 void SkyViews::ReleaseBuffers() {
@@ -51,14 +63,16 @@ const QImage* SkyViews::OrbitBuffer() const {
 }
 
 void SkyViews::CopyChart(QImage& buffer, const QImage& chart) {
-    if (chart.format() == buffer.format() && chart.size() == buffer.size()) {
+    if (chart.format() == buffer.format() && chart.size() == buffer.size() &&
+        chart.devicePixelRatio() == buffer.devicePixelRatio()) {
         // Same format and size means the same bytes per line: one block copy.
         std::memcpy(buffer.bits(), chart.constBits(),
                     static_cast<std::size_t>(buffer.sizeInBytes()));
         return;
     }
-    // Any other chart is still drawn unscaled at (0, 0); white underneath, so
-    // that no marker of the previous frame survives where the chart is smaller.
+    // Any other chart is still drawn unscaled (in logical pixels) at (0, 0);
+    // white underneath, so that no marker of the previous frame survives where
+    // the chart is smaller.
     buffer.fill(Qt::white);
     QPainter painter(&buffer);
     painter.setCompositionMode(QPainter::CompositionMode_Source);

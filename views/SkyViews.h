@@ -15,17 +15,25 @@ namespace sirius {
 // to the view's surface in one piece, so the screen never shows a chart without
 // its markers.
 //
-// Charts are expected in kViewImageFormat at the buffer's size; then a frame is
-// two plain copies of the image and a few small stamps, with nothing allocated.
+// Charts are expected in kViewImageFormat at the buffer's size and pixel ratio;
+// then a frame is two plain copies of the image and a few small stamps, with
+// nothing allocated.
+//
+// Places and sizes are in logical pixels. A buffer made for a screen with more
+// device pixels per logical pixel holds DrawingPixelRatio(ratio) device pixels
+// per logical pixel (and says so in its devicePixelRatio), and its markers are
+// drawn at that resolution, each covering exactly the device blocks of its
+// logical pixels.
 class SkyViews {
 public:
     SkyViews(FrameSurface& orbitSurface, FrameSurface& trackSurface);
     SkyViews(const SkyViews&) = delete; // a copy would share, then detach, the buffers
     SkyViews& operator=(const SkyViews&) = delete;
 
-    // Created once at start-up, from the sizes of the views that show them.
-    void CreateOrbitBuffer(int width, int height);
-    void CreateTrackBuffer(int width, int height);
+    // Created once at start-up, from the sizes (logical pixels) and the device
+    // pixel ratio of the views that show them.
+    void CreateOrbitBuffer(int width, int height, double devicePixelRatio = 1.0);
+    void CreateTrackBuffer(int width, int height, double devicePixelRatio = 1.0);
     // At program end; from then on the draw routines draw nothing.
     void ReleaseBuffers();
     // True while both buffers exist.
@@ -55,6 +63,7 @@ private:
     QImage trackBuffer_;
     QImage orbitBuffer_;
 
+    // Made with their view's buffer, at its pixel ratio.
     MarkerShape trackMarkerA_; // 9 x 9, also the single marker
     MarkerShape trackMarkerB_; // 5 x 5
     MarkerShape orbitMarkerA_; // 19 x 19

@@ -1,5 +1,6 @@
 #include "ViewMapping.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sirius {
@@ -39,6 +40,13 @@ long double OrbitOffset(double offset) {
 }
 
 } // namespace
+
+int DrawingPixelRatio(double devicePixelRatio) {
+    if (!(devicePixelRatio > 1.0))
+        return 1; // also a ratio that is not a number
+    const double whole = std::nearbyint(std::min(devicePixelRatio, double{kMaxDrawingPixelRatio}));
+    return std::max(1, static_cast<int>(whole));
+}
 
 PixelPoint TrackPoint(double X, double Y, double DriftX, double DriftY) {
     return {kTrackOriginX + RoundedOffset(TrackOffset(X, DriftX)),

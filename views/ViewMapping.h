@@ -16,6 +16,15 @@ inline constexpr int kTrackViewHeight = 700; // [px]
 inline constexpr int kOrbitViewWidth = 700;  // [px]
 inline constexpr int kOrbitViewHeight = 400; // [px]
 
+// Sizes, places and the mappings below are in logical pixels. On a screen with
+// more device pixels per logical pixel the charts, the frame buffers and the
+// markers are drawn at this many device pixels per logical pixel: the screen's
+// ratio rounded to a whole number, so that every logical pixel is a block of
+// whole device pixels. At least 1, at most kMaxDrawingPixelRatio (a ratio that
+// is not a number counts as 1).
+inline constexpr int kMaxDrawingPixelRatio = 4;
+int DrawingPixelRatio(double devicePixelRatio);
+
 // A pixel of a view, x to the right and y downwards from the top-left pixel.
 // A mapped point is the centre of this pixel.
 struct PixelPoint {

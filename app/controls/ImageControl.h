@@ -1,11 +1,20 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <QWidget>
 
 namespace sirius {
 
-// Shows a picture unscaled at its top-left corner; shows nothing without one.
+// The pixels of `picture` that cover the logical rectangle `logical` when the
+// picture is shown unscaled at the origin. A picture made for a screen with n
+// device pixels per logical pixel (devicePixelRatio n) holds n x n pixels for
+// each logical pixel; drawn from these onto a screen of that ratio, the
+// painter copies them one to one.
+QRectF PicturePixels(const QRect& logical, const QImage& picture);
+
+// Shows a picture unscaled (in logical pixels) at its top-left corner; shows
+// nothing without one.
 class ImageControl : public QWidget {
 public:
     explicit ImageControl(QWidget* parent);

@@ -1,5 +1,7 @@
 #include "PaintBox.h"
 
+#include "ImageControl.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -28,7 +30,7 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     if (frame_ == nullptr || frame_->isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(event->rect(), *frame_, event->rect());
+    painter.drawImage(QRectF(event->rect()), *frame_, PicturePixels(event->rect(), *frame_));
 }
 
 } // namespace sirius

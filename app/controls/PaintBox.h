@@ -9,7 +9,8 @@ namespace sirius {
 // The drawing surface of a view. Each frame is composed off screen and shown
 // here in one piece, at once. Between frames a repaint shows the last frame
 // again; before the first one the box is transparent and the chart beneath it
-// shows.
+// shows. A frame made at the screen's pixel ratio is copied one to one onto
+// the device pixels.
 class PaintBox : public QWidget, public FrameSurface {
 public:
     explicit PaintBox(QWidget* parent);

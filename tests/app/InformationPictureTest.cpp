@@ -30,6 +30,33 @@ const QImage& Picture() {
     return picture;
 }
 
+// The picture for a screen with two device pixels per logical pixel.
+constexpr int kRatio = 2;
+
+const QImage& HighDensityPicture() {
+    App();
+    static const QImage picture = DrawInformationPicture(kRatio);
+    return picture;
+}
+
+QRect DeviceRect(const QRect& logical) {
+    return {kRatio * logical.x(), kRatio * logical.y(), kRatio * logical.width(),
+            kRatio * logical.height()};
+}
+
+// Bounding box of the ink in `region`, in the picture's pixels.
+QRect InkBox(const QImage& image, const QRect& region) {
+    QRect box;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 160) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
 // Pixels dark enough to belong to a glyph or a rule.
 int InkPixels(const QImage& image, const QRect& region) {
     int count = 0;
@@ -74,6 +101,20 @@ TEST_P(InformationPictureText, RegionCarriesText) {
     EXPECT_GT(InkPixels(Picture(), region.rect), 400) << region.name;
 }
 
+// The same page at two device pixels per logical pixel: text in the same
+// places, within a pixel or two of where it is at one.
+TEST_P(InformationPictureText, RegionCarriesTheSameTextAtTwoDevicePixelsPerPixel) {
+    const InkRegion& region = GetParam();
+    const QRect device = DeviceRect(region.rect);
+    EXPECT_GT(InkPixels(HighDensityPicture(), device), 4 * 400);
+    const QRect fine = InkBox(HighDensityPicture(), device);
+    const QRect coarse = InkBox(Picture(), region.rect);
+    EXPECT_NEAR(fine.left() / kRatio, coarse.left(), 2);
+    EXPECT_NEAR(fine.right() / kRatio, coarse.right(), 2);
+    EXPECT_NEAR(fine.top() / kRatio, coarse.top(), 2);
+    EXPECT_NEAR(fine.bottom() / kRatio, coarse.bottom(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Regions, InformationPictureText,
     ::testing::Values(InkRegion{"title", QRect(200, 12, 571, 50)},
@@ -95,6 +136,11 @@ TEST_P(InformationPictureBlank, RegionStaysBlank) {
     EXPECT_EQ(InkPixels(Picture(), region.rect), 0) << region.name;
 }
 
+TEST_P(InformationPictureBlank, RegionStaysBlankAtTwoDevicePixelsPerPixel) {
+    const InkRegion& region = GetParam();
+    EXPECT_EQ(InkPixels(HighDensityPicture(), DeviceRect(region.rect)), 0) << region.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Regions, InformationPictureBlank,
                          ::testing::Values(InkRegion{"hidden_top_rows", QRect(0, 0, 971, 12)},
                                            InkRegion{"left_margin", QRect(0, 0, 30, 656)},
@@ -108,6 +154,30 @@ INSTANTIATE_TEST_SUITE_P(Regions, InformationPictureBlank,
 
 TEST(InformationPictureTest, DrawsTheSamePictureEveryTime) {
     EXPECT_EQ(DrawInformationPicture(), Picture());
+    EXPECT_EQ(DrawInformationPicture(kRatio), HighDensityPicture());
+}
+
+TEST(InformationPictureTest, HasTwiceThePixelsAtTwoDevicePixelsPerPixel) {
+    const QImage& picture = HighDensityPicture();
+    EXPECT_EQ(picture.size(), QSize(2 * 971, 2 * 656));
+    EXPECT_EQ(picture.devicePixelRatio(), kRatio);
+    EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(971, 656));
+    EXPECT_EQ(picture.format(), QImage::Format_RGB32);
+    // Drawn at the finer resolution, not scaled up: the letters' edges fall
+    // inside the 2 x 2 blocks of the logical pixels.
+    int inkedBlocks = 0, mixedBlocks = 0;
+    for (int y = 0; y + 1 < picture.height(); y += 2) {
+        for (int x = 0; x + 1 < picture.width(); x += 2) {
+            const QRgb a = picture.pixel(x, y), b = picture.pixel(x + 1, y),
+                       c = picture.pixel(x, y + 1), d = picture.pixel(x + 1, y + 1);
+            if (qGray(a) == 255 && qGray(b) == 255 && qGray(c) == 255 && qGray(d) == 255) {
+                continue;
+            }
+            ++inkedBlocks;
+            mixedBlocks += !(a == b && b == c && c == d);
+        }
+    }
+    EXPECT_GT(mixedBlocks, inkedBlocks / 2);
 }
 
 TEST(InformationPictureTest, CreditLineFitsItsLabel) {

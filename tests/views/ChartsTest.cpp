@@ -453,5 +453,279 @@ TEST_F(ChartsTest, TrackPathsLeaveThroughTheBottomEdgeNearTheirMarkers) {
     }
 }
 
+// --- Two device pixels per logical pixel ----------------------------------------
+//
+// The same charts for a screen with two device pixels per logical pixel: the
+// same logical places, every logical pixel a 2 x 2 block, and the paths and
+// letters drawn at the finer resolution rather than scaled up.
+
+constexpr int kRatio = 2;
+
+// The device pixels of logical pixel (x, y), or of a logical rectangle.
+QRect Block(int x, int y) {
+    return {kRatio * x, kRatio * y, kRatio, kRatio};
+}
+QRect DeviceRect(const QRect& logical) {
+    return {kRatio * logical.x(), kRatio * logical.y(), kRatio * logical.width(),
+            kRatio * logical.height()};
+}
+
+template <typename Test> bool WholeBlock(const QImage& chart, int x, int y, Test test) {
+    const QRect block = Block(x, y);
+    for (int py = block.top(); py <= block.bottom(); ++py)
+        for (int px = block.left(); px <= block.right(); ++px)
+            if (!test(Pixel(chart, px, py)))
+                return false;
+    return true;
+}
+
+class HighDensityChartsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        charts_ = std::make_unique<ChartPictures>(DrawCharts(ComputedTable(), kRatio));
+    }
+    static void TearDownTestSuite() { charts_.reset(); }
+
+    static const ChartPictures& Charts() { return *charts_; }
+    static const QImage& Chart(const NamedChart& c) { return (*charts_).*c.member; }
+
+    // Each logical pixel of the runs is a wholly black block.
+    static void ExpectBlackBlocks(const QImage& chart, int x1, int y1, int x2, int y2) {
+        for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y)
+            for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x)
+                EXPECT_TRUE(WholeBlock(chart, x, y, IsBlack)) << "at " << x << ", " << y;
+    }
+    static void ExpectWhiteBlocks(const QImage& chart,
+                                  std::initializer_list<std::pair<int, int>> pixels) {
+        for (const auto& [x, y] : pixels)
+            EXPECT_TRUE(WholeBlock(chart, x, y, IsWhite)) << "at " << x << ", " << y;
+    }
+
+private:
+    static inline std::unique_ptr<ChartPictures> charts_;
+};
+
+TEST_F(HighDensityChartsTest, EveryChartHasTwiceTheDevicePixelsOfItsView) {
+    for (const NamedChart& c : kCharts) {
+        SCOPED_TRACE(c.name);
+        const QImage& chart = Chart(c);
+        EXPECT_EQ(chart.size(), c.track ? QSize(800, 1400) : QSize(1400, 800));
+        EXPECT_EQ(chart.devicePixelRatio(), kRatio);
+        EXPECT_EQ(chart.deviceIndependentSize(), c.track ? QSizeF(400, 700) : QSizeF(700, 400));
+        EXPECT_EQ(chart.format(), kViewImageFormat);
+        EXPECT_TRUE(IsWhite(Pixel(chart, 0, 0)));
+    }
+}
+
+TEST_F(HighDensityChartsTest, CompassScaleBarAndAxesCoverTheBlocksOfTheirPixels) {
+    for (const NamedChart& c : kCharts) {
+        SCOPED_TRACE(c.name);
+        const QImage& chart = Chart(c);
+        const int x = c.track ? 292 : 592;
+        ExpectBlackBlocks(chart, x, 40, x, 90);      // north arrow, e.g. device columns 584, 585
+        ExpectBlackBlocks(chart, x, 90, x + 50, 90); // west arrow
+        ExpectWhiteBlocks(chart, {{x - 1, 70},
+                                  {x + 1, 70},
+                                  {x, 38},
+                                  {x + 20, 89},
+                                  {x + 20, 91},
+                                  {x + 53, 90},
+                                  {x - 1, 91}});
+        // The head strokes end at their stated pixels.
+        for (const auto& [hx, hy] :
+             {std::pair{x - 3, 46}, {x + 3, 46}, {x + 44, 87}, {x + 44, 93}}) {
+            EXPECT_FALSE(BoxOf(chart, Block(hx, hy), IsBlack).isEmpty())
+                << "head end at " << hx << ", " << hy;
+        }
+        if (c.track) {
+            ExpectBlackBlocks(chart, 23, 646, 137, 646);
+            for (const int tick : {23, 61, 99, 137})
+                ExpectBlackBlocks(chart, tick, 637, tick, 646);
+            ExpectWhiteBlocks(chart,
+                              {{22, 646}, {138, 646}, {23, 636}, {42, 640}, {80, 645}, {80, 647}});
+        }
+    }
+    const QImage& axes = Charts().Image4;
+    ExpectBlackBlocks(axes, 429, 239, 431, 241); // origin square
+    for (int x = 25; x <= 655; x += 45)
+        for (int y = 237; y <= 243; ++y)
+            EXPECT_TRUE(WholeBlock(axes, x, y, DarkInk)) << "tick at " << x << ", " << y;
+    for (const int x : {0, 100, 699})
+        EXPECT_TRUE(WholeBlock(axes, x, 240, DarkInk)) << "horizontal axis at x = " << x;
+    for (const int y : {0, 100, 399})
+        EXPECT_TRUE(WholeBlock(axes, 430, y, DarkInk)) << "vertical axis at y = " << y;
+    ExpectWhiteBlocks(axes, {{25, 236}, {25, 244}, {50, 239}, {50, 241}, {428, 238}});
+    ExpectBlackBlocks(Charts().Image3, 429, 240, 431, 240); // centre mark
+    ExpectBlackBlocks(Charts().Image3, 430, 239, 430, 241);
+    ExpectWhiteBlocks(Charts().Image3, {{429, 239}, {431, 241}});
+}
+
+class HighDensityChartTextTest : public HighDensityChartsTest,
+                                 public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(HighDensityChartTextTest, GlyphBoxLiesWhereStatedAtFullHeight) {
+    const TextCase& c = TextCases()[GetParam()];
+    for (const char* name : c.charts) {
+        SCOPED_TRACE(name);
+        const QImage& chart = ChartNamed(Charts(), name);
+        const QRect logical =
+            QRect(QPoint(c.box.left, c.box.top), QPoint(c.box.right, c.box.bottom))
+                .adjusted(-3, -3, 3, 3);
+        const PixelBox ink = ToPixelBox(BoxOf(chart, DeviceRect(logical), IsBlack));
+        // Device pixel p lies in logical pixel p / 2.
+        EXPECT_NEAR(ink.left / kRatio, c.box.left, 2) << ink;
+        EXPECT_NEAR(ink.right / kRatio, c.box.right, 2) << ink;
+        EXPECT_NEAR(ink.top / kRatio, c.box.top, 2) << ink;
+        EXPECT_NEAR(ink.bottom / kRatio, c.box.bottom, 2) << ink;
+        if (c.height > 0) {
+            EXPECT_EQ(ink.bottom - ink.top + 1, kRatio * c.height) << ink;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, HighDensityChartTextTest, ::testing::Range<std::size_t>(0, 7),
+                         [](const auto& info) {
+                             return std::string(TextCases()[info.param].name);
+                         });
+
+TEST_F(HighDensityChartsTest, ScaleLabelsAreCentredOverTheirTicks) {
+    const QImage& chart = Charts().Image6;
+    for (const int tick : {23, 61, 99, 137}) {
+        const QRect area = DeviceRect(QRect(QPoint(tick - 15, 619), QPoint(tick + 15, 635)));
+        const PixelBox ink = ToPixelBox(BoxOf(chart, area, IsBlack));
+        SCOPED_TRACE(::testing::Message() << "tick " << tick << ": " << ink);
+        // The tick's block spans device columns 2 tick and 2 tick + 1.
+        EXPECT_NEAR((ink.left + ink.right) / 2.0, kRatio * tick + 0.5, 1.0);
+        EXPECT_NEAR(ink.top, kRatio * 623, 2);
+        EXPECT_EQ(ink.bottom - ink.top + 1, kRatio * 10);
+    }
+}
+
+// Drawn at the finer resolution: letters and paths have device pixels of
+// their own, where a picture scaled up from logical pixels has only uniform
+// 2 x 2 blocks.
+TEST_F(HighDensityChartsTest, LettersAndPathsAreDrawnAtDeviceResolution) {
+    for (const NamedChart& c : kCharts) {
+        SCOPED_TRACE(c.name);
+        const QImage& chart = Chart(c);
+        int mixedBlocks = 0;
+        for (int y = 0; y < chart.height() / kRatio; ++y)
+            for (int x = 0; x < chart.width() / kRatio; ++x) {
+                const QRgb first = Pixel(chart, kRatio * x, kRatio * y);
+                mixedBlocks += !WholeBlock(chart, x, y, [&](QRgb p) { return p == first; });
+            }
+        // Image8 holds just the compass: its two letters and four head strokes.
+        EXPECT_GT(mixedBlocks, c.member == &ChartPictures::Image8 ? 30 : 1000);
+    }
+}
+
+TEST_F(HighDensityChartsTest, TheCentreOfMassLineKeepsItsWidthAndShade) {
+    // Summed across a device row, the darkening of the grey line measures how
+    // many device pixels it covers: one logical pixel is two.
+    const QImage& chart = Charts().Image6;
+    const TEphemerisRow& first = ComputedTable()[1];
+    const TEphemerisRow& last = ComputedTable()[EphemerisTable::kLastFilledRow];
+    const QPointF from = PathPoint(first, true, Star::CentreOfMass);
+    const QPointF to = PathPoint(last, true, Star::CentreOfMass);
+    std::vector<double> coverage;
+    for (int y = kRatio * 150; y < kRatio * 600; ++y) {
+        // The device row's middle in the mapping's logical units.
+        const double logicalY = (y + 0.5) / kRatio - 0.5;
+        const double lineX =
+            from.x() + (to.x() - from.x()) * (logicalY - from.y()) / (to.y() - from.y());
+        const int deviceX = static_cast<int>(kRatio * (lineX + 0.5));
+        int sum = 0;
+        for (int x = deviceX - 6; x <= deviceX + 6; ++x) {
+            const QRgb p = Pixel(chart, x, y);
+            EXPECT_TRUE(IsWhite(p) || Grey(p)) << "at " << x << ", " << y;
+            sum += 255 - qRed(p);
+        }
+        coverage.push_back(sum / (255.0 - 115));
+    }
+    std::nth_element(coverage.begin(), coverage.begin() + coverage.size() / 2, coverage.end());
+    const double median = coverage[coverage.size() / 2];
+    EXPECT_GT(median, 0.8 * kRatio);
+    EXPECT_LT(median, 1.2 * kRatio);
+}
+
+class HighDensityChartPathTest : public HighDensityChartsTest,
+                                 public ::testing::WithParamInterface<std::size_t> {
+protected:
+    const PathCase& Case() const { return PathCases()[GetParam()]; }
+    const QImage& Image() const { return ChartNamed(Charts(), Case().chart); }
+    bool Track() const { return Image().height() == kRatio * kTrackViewHeight; }
+};
+
+TEST_P(HighDensityChartPathTest, EveryMarkerPositionLiesWithinAPixelOfItsPath) {
+    const QImage& chart = Image();
+    const EphemerisTable& table = ComputedTable();
+    const QRect view(0, 0, chart.width() / kRatio, chart.height() / kRatio);
+    int visible = 0;
+    for (int n = EphemerisTable::kFirstRow; n <= EphemerisTable::kLastFilledRow; ++n) {
+        const PixelPoint p = MarkerPoint(table[n], Track(), Case().star);
+        if (!view.contains(p.x, p.y))
+            continue;
+        ++visible;
+        const QRect around = DeviceRect(QRect(p.x - 1, p.y - 1, 3, 3));
+        EXPECT_FALSE(BoxOf(chart, around, Case().colour).isEmpty())
+            << "row " << n << " at " << p.x << ", " << p.y;
+    }
+    EXPECT_GT(visible, Track() ? 1490 : 1530);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, HighDensityChartPathTest, ::testing::Range<std::size_t>(0, 11),
+                         [](const auto& info) {
+                             return std::string(PathCases()[info.param].name);
+                         });
+
+// The strongly covered device pixels of a path lie on it, which fails for a
+// path shifted against the markers by half a logical pixel.
+class HighDensityChartPathFidelityTest : public HighDensityChartPathTest {};
+
+TEST_P(HighDensityChartPathFidelityTest, PathPixelsLieOnTheMappedPositions) {
+    const QImage& chart = Image();
+    const EphemerisTable& table = ComputedTable();
+    std::vector<QPointF> path;
+    for (int n = EphemerisTable::kFirstRow; n <= EphemerisTable::kLastFilledRow; ++n)
+        path.push_back(PathPoint(table[n], Track(), Case().star));
+    auto distanceToPath = [&](QPointF q) {
+        double best = std::numeric_limits<double>::infinity();
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            const QPointF a = path[i - 1], d = path[i] - a;
+            const double length2 = QPointF::dotProduct(d, d);
+            const double t =
+                length2 > 0 ? std::clamp(QPointF::dotProduct(q - a, d) / length2, 0.0, 1.0) : 0.0;
+            const QPointF off = q - (a + t * d);
+            best = std::min(best, std::hypot(off.x(), off.y()));
+        }
+        return best;
+    };
+    const bool blue = Case().star == Star::A;
+    double worst = 0;
+    int strong = 0;
+    for (int y = 0; y < chart.height(); ++y)
+        for (int x = 0; x < chart.width(); ++x) {
+            const QRgb c = Pixel(chart, x, y);
+            const bool isStrong = blue
+                                      ? qBlue(c) == 255 && qRed(c) == qGreen(c) && qRed(c) <= 127
+                                      : qRed(c) == 255 && qGreen(c) == qBlue(c) && qGreen(c) <= 127;
+            if (!isStrong)
+                continue;
+            ++strong;
+            // The device pixel's centre in the mapping's logical units.
+            const QPointF centre((x + 0.5) / kRatio - 0.5, (y + 0.5) / kRatio - 0.5);
+            worst = std::max(worst, distanceToPath(centre));
+        }
+    EXPECT_GT(strong, 600);
+    // Half a logical pixel across the line, a quarter for the device pixel's
+    // own extent; a path off by half a logical pixel comes to a whole one.
+    EXPECT_LE(worst, 0.8);
+}
+
+INSTANTIATE_TEST_SUITE_P(ColouredPathsOnWhite, HighDensityChartPathFidelityTest,
+                         ::testing::Values<std::size_t>(2, 3, 4, 5, 6, 7, 8), [](const auto& info) {
+                             return std::string(PathCases()[info.param].name);
+                         });
+
 } // namespace
 } // namespace sirius

@@ -4,9 +4,11 @@
 #include "ViewsTestSupport.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace sirius {
@@ -390,6 +392,213 @@ TEST_F(SkyViewsTest, AtRow1503OnlyTheUpperRimsShowAtTheBottomEdge) {
     expectTopRowsOf(339, 701, 4, 3);
     EXPECT_TRUE(BoxOf(Track(), Track().rect(), [](QRgb c) { return c == kRed; }).isEmpty());
     EXPECT_TRUE(IsBlack(Pixel(Track(), 339, 697))) << "the rim's top";
+}
+
+// --- Two device pixels per logical pixel ----------------------------------------
+//
+// Places stay in logical pixels; every logical pixel is a 2 x 2 block of the
+// buffer, and the markers are drawn at the buffer's resolution.
+
+constexpr int kRatio = 2;
+
+// The device pixels of the logical box x - r ... x + r by y - r ... y + r.
+QRect DeviceBox(int x, int y, int r) {
+    return {kRatio * (x - r), kRatio * (y - r), kRatio * (2 * r + 1), kRatio * (2 * r + 1)};
+}
+
+// A chart at the buffers' ratio: device size twice the logical size.
+QImage HighDensityChart(QImage logicalSizedPicture) {
+    QImage chart = logicalSizedPicture.scaled(logicalSizedPicture.size() * kRatio);
+    chart.setDevicePixelRatio(kRatio);
+    return chart;
+}
+
+class HighDensitySkyViewsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ComputedTable(); }
+
+    HighDensitySkyViewsTest() : views(orbitSurface, trackSurface) { CreateBuffers(views); }
+
+    static void CreateBuffers(SkyViews& v) {
+        v.CreateOrbitBuffer(kOrbitViewWidth, kOrbitViewHeight, kRatio);
+        v.CreateTrackBuffer(kTrackViewWidth, kTrackViewHeight, kRatio);
+    }
+
+    const QImage& Track() const { return *views.TrackBuffer(); }
+    const QImage& Orbit() const { return *views.OrbitBuffer(); }
+
+    RecordingSurface orbitSurface;
+    RecordingSurface trackSurface;
+    SkyViews views;
+    const QImage trackWhite = HighDensityChart(WhiteChart(kTrackViewWidth, kTrackViewHeight));
+    const QImage orbitWhite = HighDensityChart(WhiteChart(kOrbitViewWidth, kOrbitViewHeight));
+};
+
+TEST_F(HighDensitySkyViewsTest, BuffersHoldTwoDevicePixelsPerLogicalPixel) {
+    EXPECT_EQ(Track().size(), QSize(800, 1400));
+    EXPECT_EQ(Orbit().size(), QSize(1400, 800));
+    for (const QImage* buffer : {&Track(), &Orbit()}) {
+        EXPECT_EQ(buffer->devicePixelRatio(), kRatio);
+        EXPECT_EQ(buffer->format(), kViewImageFormat);
+    }
+    EXPECT_EQ(Track().deviceIndependentSize(), QSizeF(kTrackViewWidth, kTrackViewHeight));
+    EXPECT_EQ(Orbit().deviceIndependentSize(), QSizeF(kOrbitViewWidth, kOrbitViewHeight));
+}
+
+class HighDensityMarkerTest : public HighDensitySkyViewsTest,
+                              public ::testing::WithParamInterface<std::size_t> {
+protected:
+    const MarkerCase& Case() const { return MarkerCases()[GetParam()]; }
+    const QImage& Chart() const { return Case().orbitView ? orbitWhite : trackWhite; }
+    const QImage& Buffer() const { return Case().orbitView ? Orbit() : Track(); }
+    void Draw(int x, int y) { Case().draw(views, Chart(), x, y); }
+};
+
+TEST_P(HighDensityMarkerTest, FillsTheDeviceBlocksOfItsLogicalBoxWithASmoothDisc) {
+    const int x = 150, y = 170, r = Case().radius;
+    Draw(x, y);
+    const QImage& frame = Buffer();
+    const QRect box = DeviceBox(x, y, r);
+    EXPECT_EQ(ToPixelBox(ImageInkBox(frame)), ToPixelBox(box));
+
+    // The centre's block is fill; the corners of the box stay free.
+    for (const auto& [px, py] : {std::pair{2 * x, 2 * y}, {2 * x + 1, 2 * y + 1}})
+        EXPECT_EQ(Pixel(frame, px, py), Case().fill) << "centre at " << px << ", " << py;
+    for (const auto& [px, py] : {std::pair{box.left(), box.top()},
+                                 {box.right(), box.top()},
+                                 {box.left(), box.bottom()},
+                                 {box.right(), box.bottom()}})
+        EXPECT_TRUE(IsWhite(Pixel(frame, px, py))) << "corner at " << px << ", " << py;
+
+    // Across the middle, one logical pixel of rim on either side: the outer
+    // device pixel nearly black (its edge is smoothed), the inner one black,
+    // then the fill.
+    const int middle = 2 * y; // the upper device row of the centre's block
+    auto nearlyBlack = [](QRgb c) { return std::max({qRed(c), qGreen(c), qBlue(c)}) <= 16; };
+    for (const auto& [outer, inner, fill] :
+         {std::tuple{box.left(), box.left() + 1, box.left() + 2},
+          std::tuple{box.right(), box.right() - 1, box.right() - 2}}) {
+        EXPECT_TRUE(nearlyBlack(Pixel(frame, outer, middle))) << outer;
+        EXPECT_TRUE(IsBlack(Pixel(frame, inner, middle))) << inner;
+        const QRgb f = Pixel(frame, fill, middle);
+        EXPECT_GT(qRed(f) + qGreen(f) + qBlue(f), 200) << "fill begins at " << fill;
+    }
+
+    // A circle: the same under mirroring and under swapping x and y; and
+    // smooth, with edge pixels between the colours.
+    int blended = 0;
+    for (int py = box.top(); py <= box.bottom(); ++py)
+        for (int px = box.left(); px <= box.right(); ++px) {
+            const QRgb c = Pixel(frame, px, py);
+            const int mx = box.left() + box.right() - px, my = box.top() + box.bottom() - py;
+            ASSERT_EQ(c, Pixel(frame, mx, py)) << "at " << px << ", " << py;
+            ASSERT_EQ(c, Pixel(frame, px, my)) << "at " << px << ", " << py;
+            ASSERT_EQ(c, Pixel(frame, box.left() + (py - box.top()), box.top() + (px - box.left())))
+                << "at " << px << ", " << py;
+            blended += !IsWhite(c) && !IsBlack(c) && c != Case().fill;
+        }
+    EXPECT_GE(blended, 8);
+}
+
+TEST_P(HighDensityMarkerTest, IsClippedByTheBufferLikeItsLogicalBox) {
+    const int r = Case().radius;
+    const int refX = 100, refY = 100;
+    Draw(refX, refY);
+    const QImage reference = Buffer().copy();
+
+    const QImage& frame = Buffer();
+    // The last logical column and row of the view.
+    const int lastX = (Case().orbitView ? kOrbitViewWidth : kTrackViewWidth) - 1;
+    const int lastY = (Case().orbitView ? kOrbitViewHeight : kTrackViewHeight) - 1;
+    struct Place {
+        const char* edge;
+        int x, y;
+    };
+    for (const Place& place :
+         {Place{"top", 60, -1}, Place{"bottom", 60, lastY + 1}, Place{"left", -1, 60},
+          Place{"right", lastX + 1, 60}, Place{"corner", -2, -2}}) {
+        SCOPED_TRACE(place.edge);
+        Draw(place.x, place.y);
+        const QRect expected = DeviceBox(place.x, place.y, r) & frame.rect();
+        const QRect ink = ImageInkBox(frame);
+        EXPECT_TRUE(ink.isEmpty() || expected.contains(ink)) << ToPixelBox(ink);
+        const int dx = kRatio * (refX - place.x), dy = kRatio * (refY - place.y);
+        for (int py = expected.top(); py <= expected.bottom(); ++py)
+            for (int px = expected.left(); px <= expected.right(); ++px)
+                ASSERT_EQ(Pixel(frame, px, py), Pixel(reference, px + dx, py + dy))
+                    << "at " << px << ", " << py;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Routines, HighDensityMarkerTest, ::testing::Range<std::size_t>(0, 5),
+                         [](const auto& info) {
+                             return std::string(MarkerCases()[info.param].name);
+                         });
+
+TEST_F(HighDensitySkyViewsTest, SiriusBLiesOverSiriusA) {
+    views.DrawOrbitPair(orbitWhite, kFarAway, kFarAway, 104, 100);
+    const QImage bAlone = Orbit().copy();
+    views.DrawOrbitPair(orbitWhite, 100, 100, kFarAway, kFarAway);
+    const QImage aAlone = Orbit().copy();
+    views.DrawOrbitPair(orbitWhite, 100, 100, 104, 100);
+    const QRect bBox = DeviceBox(104, 100, 4);
+    int covered = 0;
+    for (int y = DeviceBox(100, 100, 9).top(); y <= DeviceBox(100, 100, 9).bottom(); ++y)
+        for (int x = DeviceBox(100, 100, 9).left(); x <= DeviceBox(100, 100, 9).right(); ++x) {
+            const QRgb b = Pixel(bAlone, x, y);
+            if (!bBox.contains(x, y)) {
+                ASSERT_EQ(Pixel(Orbit(), x, y), Pixel(aAlone, x, y)) << "at " << x << ", " << y;
+            } else if (b == kRed || IsBlack(b)) { // wholly covered by B
+                ++covered;
+                ASSERT_EQ(Pixel(Orbit(), x, y), b) << "at " << x << ", " << y;
+            }
+        }
+    EXPECT_GT(covered, 150); // of the about 250 device pixels of its disc
+}
+
+TEST_F(HighDensitySkyViewsTest, AFrameIsTheChartCopiedWithItsMarkersOnTop) {
+    const QImage chart = PatternChart(kRatio * kTrackViewWidth, kRatio * kTrackViewHeight);
+    QImage tagged = chart;
+    tagged.setDevicePixelRatio(kRatio);
+    const uchar* const bits = Track().constBits();
+
+    views.DrawTrackSingle(tagged, kFarAway, kFarAway);
+    EXPECT_EQ(Track(), tagged); // every device pixel, unscaled
+    views.DrawTrackSingle(tagged, 200, 300);
+    const QRect marker = DeviceBox(200, 300, 4);
+    for (int y = 0; y < Track().height(); ++y)
+        for (int x = 0; x < Track().width(); ++x)
+            if (!marker.contains(x, y)) {
+                ASSERT_EQ(Pixel(Track(), x, y), Pixel(chart, x, y)) << "at " << x << ", " << y;
+            }
+    EXPECT_EQ(Track().constBits(), bits) << "composed in place";
+}
+
+TEST_F(HighDensitySkyViewsTest, AChartOfOneDevicePixelPerPixelIsDrawnAtItsLogicalSize) {
+    const QImage chart = PatternChart(kTrackViewWidth, kTrackViewHeight);
+    views.DrawTrackSingle(chart, kFarAway, kFarAway);
+    for (int y = 0; y < Track().height(); ++y)
+        for (int x = 0; x < Track().width(); ++x)
+            ASSERT_EQ(Pixel(Track(), x, y), Pixel(chart, x / kRatio, y / kRatio))
+                << "at " << x << ", " << y;
+}
+
+TEST_F(HighDensitySkyViewsTest, RowsAtTheEdgesKeepTheirLogicalClipping) {
+    const EphemerisTable& table = ComputedTable();
+    // Row 1, proper-motion mode: logical 26 ... 34 by 0 ... 6 of the marker show.
+    views.DrawRowFrame(table[1], FrameMode::ProperMotion, trackWhite, nullptr);
+    EXPECT_EQ(ToPixelBox(ImageInkBox(Track())), (PixelBox{52, 0, 69, 13}));
+    EXPECT_EQ(Pixel(Track(), 60, 4), kBlue);
+    // Row 1503, Sirius A + B: A's rows 697 ... 699 show, B (centre row 704) not.
+    views.DrawRowFrame(table[1503], FrameMode::CoupledSiriusAB, trackWhite, nullptr);
+    EXPECT_EQ(ToPixelBox(ImageInkBox(Track())), (PixelBox{670, 1394, 687, 1399}));
+    EXPECT_TRUE(BoxOf(Track(), Track().rect(), [](QRgb c) { return c == kRed; }).isEmpty());
+    // Row 1 in the ellipse mode: both discs whole, at twice their logical places.
+    views.DrawRowFrame(table[1], FrameMode::Ellipse, trackWhite, &orbitWhite);
+    EXPECT_EQ(ToPixelBox(ImageInkBox(Orbit())),
+              ToPixelBox(DeviceBox(391, 224, 9) | DeviceBox(510, 272, 4)));
+    EXPECT_EQ(Pixel(Orbit(), 2 * 391, 2 * 224), kBlue);
+    EXPECT_EQ(Pixel(Orbit(), 2 * 510 + 1, 2 * 272 + 1), kRed);
 }
 
 } // namespace

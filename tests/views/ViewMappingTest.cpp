@@ -164,5 +164,23 @@ TEST(ViewMappingTest, TrackMarkersLeaveTheViewFromRow1498On) {
     EXPECT_LT(Map(table[1497], View::Track, Star::CentreOfMass).y, kTrackViewHeight);
 }
 
+TEST(DrawingPixelRatioTest, IsTheScreensRatioAsAWholeNumberWithinItsLimits) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        double screen;
+        int drawing;
+    } cases[] = {
+        // clang-format off
+        {1.0, 1}, {2.0, 2}, {3.0, 3}, {4.0, 4},   // whole ratios as they are
+        {1.25, 1}, {1.75, 2}, {1.5, 2}, {2.5, 2}, // the nearest, halves to even
+        {3.5, 4}, {6.0, 4}, {1e300, 4}, {infinity, 4},
+        {0.5, 1}, {0.0, 1}, {-2.0, 1}, {-infinity, 1}, {nan, 1},
+        // clang-format on
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DrawingPixelRatio(c.screen), c.drawing) << "screen ratio " << c.screen;
+}
+
 } // namespace
 } // namespace sirius
