@@ -2,7 +2,7 @@
 # manager: clicks through the preparation screen, every mode and star choice,
 # playback, the time scroll bar and both time windows, takes a screenshot at
 # each stage and ends with "Ende".
-# Sourced, not run. Needs xdotool, xclip, ImageMagick (import, convert),
+# Sourced, not run. Needs xdotool, xclip, ImageMagick (convert),
 # x11-apps (xwd) and python3.
 #
 # Without a window manager the window sits at 0,0 without a frame, so screen
@@ -13,7 +13,7 @@
 #   tour_start_xvfb              # only when no display is there yet
 #   tour_launch_program build/app/sirius-system
 #   TOUR_SHOTS=/some/folder tour_walk
-#   tour_wait_exit "$TOUR_PROGRAM_PID" 30
+#   tour_wait_exit "$TOUR_PROGRAM_PID" 30 && echo "exit code $TOUR_EXIT_CODE"
 
 TOUR_WINDOW_NAME="Bewegung des Sirius-Systems"
 TOUR_SHOTS="${TOUR_SHOTS:-$PWD/screenshots}"
@@ -25,7 +25,7 @@ TOUR_PLAY_SECONDS="${TOUR_PLAY_SECONDS:-3}"
 # Places to click, "x y" in screen pixels: the centre of a button or edit, the
 # indicator circle of a radio button (radio buttons take clicks only there and
 # on their text).
-declare -A TOUR_AT=(
+declare -gA TOUR_AT=(
     [simulation]="516 686"
     # mode choice, panel at 718,8
     [proper-motion]="748 88"
@@ -51,19 +51,15 @@ declare -A TOUR_AT=(
     [window-1744]="438 448"
     [window-1894]="438 472"
     [year]="612 463"
-    [time-bar]="562 507"
     [separation-apparent]="630 616"
     [separation-true]="630 664"
 )
 
 # Pixels that tell what is on the screen, "x y".
-declare -A TOUR_PIXEL=(
+declare -gA TOUR_PIXEL=(
     # the plate under the "Simulation" button, covered by the progress display
     # until the preparation has ended
     [prepared]="300 680"
-    # the north arrows of the compass in the track and the orbit charts
-    [track-compass]="300 70"
-    [orbit-compass]="600 70"
 )
 
 tour_log() {
@@ -88,7 +84,9 @@ tour_start_xvfb() {
     local screen="${1:-1280x1024x24}"
     local numberfile
     numberfile="$(mktemp)"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
+    # -noreset: by default the server resets when its last client leaves, and
+    # a program that connects right then is turned away.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$numberfile" >/dev/null 2>&1 &
     TOUR_XVFB_PID=$!
     local waited=0
     while [ ! -s "$numberfile" ]; do
@@ -115,20 +113,28 @@ tour_stop_xvfb() {
 
 # --- the program ----------------------------------------------------------
 
-# tour_launch_program BINARY [LOGFILE]: starts the program in the background;
-# sets TOUR_PROGRAM_PID.
+# tour_launch_program BINARY [LOGFILE [NAME=VALUE...]]: starts the program in
+# the background, with these variables added to its environment; sets
+# TOUR_PROGRAM_PID.
 tour_launch_program() {
     local binary="$1" logfile="${2:-/dev/null}"
-    "$binary" >"$logfile" 2>&1 &
+    shift $(($# < 2 ? $# : 2))
+    env "$@" "$binary" >"$logfile" 2>&1 &
     TOUR_PROGRAM_PID=$!
+    TOUR_TIME_BAR_FOCUSED=0
 }
 
 # tour_wait_window [TIMEOUT]: waits until the program's window is mapped;
-# sets TOUR_WINDOW to its id.
+# sets TOUR_WINDOW to its id. Gives up early when the program started with
+# tour_launch_program has ended.
 tour_wait_window() {
     local timeout="${1:-$TOUR_TIMEOUT}"
     local deadline=$((SECONDS + timeout))
     while [ "$SECONDS" -lt "$deadline" ]; do
+        if [ -n "${TOUR_PROGRAM_PID:-}" ] && ! kill -0 "$TOUR_PROGRAM_PID" 2>/dev/null; then
+            tour_log "the program ended before its window appeared"
+            return 1
+        fi
         TOUR_WINDOW="$(xdotool search --onlyvisible --name "^${TOUR_WINDOW_NAME}\$" 2>/dev/null | head -n 1)"
         [ -n "$TOUR_WINDOW" ] && return 0
         sleep 0.1
@@ -137,11 +143,13 @@ tour_wait_window() {
     return 1
 }
 
-# tour_wait_exit PID TIMEOUT: waits for the process to end and prints its exit
-# code. After the timeout it ends the process and returns 1.
+# tour_wait_exit PID [TIMEOUT]: waits for the process to end and sets
+# TOUR_EXIT_CODE to its exit code. After the timeout it ends the process and
+# returns 1. Call it in the shell that started the process, not in $(...).
 tour_wait_exit() {
     local pid="$1" timeout="${2:-$TOUR_TIMEOUT}"
     local deadline=$((SECONDS + timeout))
+    TOUR_EXIT_CODE=""
     while kill -0 "$pid" 2>/dev/null; do
         if [ "$SECONDS" -ge "$deadline" ]; then
             tour_log "process $pid still running after ${timeout} s; ending it"
@@ -151,9 +159,8 @@ tour_wait_exit() {
         fi
         sleep 0.1
     done
-    local code=0
-    wait "$pid" || code=$?
-    echo "$code"
+    TOUR_EXIT_CODE=0
+    wait "$pid" || TOUR_EXIT_CODE=$?
 }
 
 # tour_request_close [WINDOW]: what a window manager's close box does: sends
@@ -217,6 +224,9 @@ PYTHON
 tour_click() {
     local at
     at="$(tour_point "$1")" || return 1
+    # Every click but "Stopp" may take the keyboard focus from the time
+    # scroll bar; "Stopp" gives it back.
+    if [ "$1" = stop ]; then TOUR_TIME_BAR_FOCUSED=1; else TOUR_TIME_BAR_FOCUSED=0; fi
     # The X server handles the motion before the click. (No --sync: it waits
     # many seconds when the pointer is already there.)
     # shellcheck disable=SC2086
@@ -229,33 +239,47 @@ tour_key() {
     xdotool key --delay 30 "$@"
 }
 
-# tour_time_key KEY: a key on the time scroll bar. "Stopp" gives the scroll bar
-# the focus (and changes nothing while no animation runs).
-tour_time_key() {
+# tour_focus_time_bar: gives the time scroll bar the keyboard focus when
+# something else may have it, with "Stopp" (which changes nothing else while no
+# animation runs). "Stopp" processes pending input before it moves the focus,
+# so a key sent too early would reach the button: this waits until the window
+# has shown the click and come to rest.
+tour_focus_time_bar() {
+    local before
+    [ "${TOUR_TIME_BAR_FOCUSED:-0}" = 1 ] && return 0
+    before="$(tour_screen_hash)"
     tour_click stop
+    tour_settle "$before" 5 || true
+}
+
+# tour_time_key KEY: a key on the time scroll bar.
+tour_time_key() {
+    tour_focus_time_bar
     tour_key "$1"
 }
 
-# tour_read_edit NAME [TIMEOUT]: prints the text of a read-only edit: clicks it,
-# selects all, copies, and reads the clipboard back.
+# tour_read_edit NAME [TIMEOUT]: reads the text of a read-only edit into
+# TOUR_EDIT_TEXT: clicks it, selects all, copies, and reads the clipboard back.
+# Call it in the tour's own shell, not in $(...): it moves the keyboard focus,
+# which the tour keeps track of.
 tour_read_edit() {
     local name="$1" timeout="${2:-$TOUR_TIMEOUT}"
     local marker="<nothing copied from $name>"
+    TOUR_EDIT_TEXT="$marker"
     # Owning the clipboard with a marker first tells a stale clipboard from a
     # fresh copy; this xclip ends as soon as the program takes the clipboard.
     printf '%s' "$marker" | xclip -selection clipboard -i >/dev/null 2>&1
     tour_click "$name" || return 1
     tour_key ctrl+a ctrl+c
-    local deadline=$((SECONDS + timeout)) text=""
+    local deadline=$((SECONDS + timeout)) text
     while [ "$SECONDS" -lt "$deadline" ]; do
         text="$(xclip -selection clipboard -o 2>/dev/null || true)"
         if [ -n "$text" ] && [ "$text" != "$marker" ]; then
-            echo "$text"
+            TOUR_EDIT_TEXT="$text"
             return 0
         fi
         sleep 0.1
     done
-    echo "$marker"
     return 1
 }
 
@@ -266,8 +290,8 @@ tour_screen_hash() {
     xwd -root -silent | md5sum | cut -d' ' -f1
 }
 
-# tour_wait_still [TIMEOUT]: waits until the screen has stopped changing (the
-# same picture three times in a row, 0.15 s apart).
+# tour_wait_still [TIMEOUT]: waits until the screen has stopped changing: the
+# same picture three times in a row, 0.15 s apart.
 tour_wait_still() {
     local timeout="${1:-$TOUR_TIMEOUT}"
     local deadline=$((SECONDS + timeout))
@@ -287,15 +311,29 @@ tour_wait_still() {
     return 1
 }
 
-# tour_wait_change HASH [TIMEOUT]: waits until the screen differs from HASH.
-tour_wait_change() {
+# tour_settle HASH [TIMEOUT]: after an action: waits until the screen differs
+# from HASH, taken before the action, and then shows the same picture twice in
+# a row, 0.15 s apart.
+tour_settle() {
     local before="$1" timeout="${2:-$TOUR_TIMEOUT}"
     local deadline=$((SECONDS + timeout))
+    local previous current="$before"
     while [ "$SECONDS" -lt "$deadline" ]; do
-        [ "$(tour_screen_hash)" != "$before" ] && return 0
+        current="$(tour_screen_hash)"
+        [ "$current" != "$before" ] && break
         sleep 0.1
     done
-    tour_log "the screen did not change within ${timeout} s"
+    if [ "$current" = "$before" ]; then
+        tour_log "the screen did not change within ${timeout} s"
+        return 1
+    fi
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        previous="$current"
+        sleep 0.15
+        current="$(tour_screen_hash)"
+        [ "$current" = "$previous" ] && return 0
+    done
+    tour_log "the screen kept changing for ${timeout} s"
     return 1
 }
 
@@ -309,8 +347,23 @@ tour_shot() {
 }
 
 # tour_pixel FILE X Y: prints the colour of one pixel of a picture as "R G B".
+# With TOUR_PIXEL_CACHE set to a folder, each picture is decoded only once.
 tour_pixel() {
-    convert "$1" -crop "1x1+$2+$3" -depth 8 -format '%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]' info:
+    local file="$1" x="$2" y="$3"
+    if [ -z "${TOUR_PIXEL_CACHE:-}" ]; then
+        convert "$file" -crop "1x1+$x+$y" -depth 8 \
+            -format '%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]' info:
+        return
+    fi
+    local raw
+    raw="$TOUR_PIXEL_CACHE/$(basename "$file").rgb"
+    if [ ! -f "$raw" ] || [ "$file" -nt "$raw" ]; then
+        mkdir -p "$TOUR_PIXEL_CACHE"
+        convert "$file" -format '%w' -write "info:$raw.width" -depth 8 "rgb:$raw"
+    fi
+    local width
+    width="$(cat "$raw.width")"
+    od -An -tu1 -j $(( (y * width + x) * 3 )) -N3 "$raw" | awk '{ print $1, $2, $3 }'
 }
 
 # tour_screen_pixel X Y: prints the colour of one pixel on the screen now.
@@ -377,17 +430,19 @@ tour_stage() {
     tour_log "$name"
     before="$(tour_screen_hash)"
     tour_click "$place" || return 1
-    tour_wait_change "$before" || true
-    tour_wait_still || true
+    tour_settle "$before" || true
     tour_shot "$name"
     tour_reached "$name"
 }
 
 # tour_time_step KEY: one key on the time scroll bar; the hook gets "key-KEY".
 tour_time_step() {
+    local before
     tour_log "time scroll bar: $1"
-    tour_time_key "$1"
-    tour_wait_still || true
+    tour_focus_time_bar
+    before="$(tour_screen_hash)"
+    tour_key "$1"
+    tour_settle "$before" || true
     tour_reached "key-$1"
 }
 
