@@ -94,17 +94,18 @@ void TForm1::RadioButton8Click() {
 }
 
 void TForm1::RadioButton9Click() {
-    Panel7->hide();
-    ShowModePanels();
-    SelectTrackBackground();
-    ProcessMessages();
-    StopRequested = true;
-    SetPosition(*ScrollBar1, CurrentRow);
-    ShowCurrentRow();
+    Panel7->hide(); // one star: no separations
+    OnStarChoiceClicked();
 }
 
 void TForm1::RadioButton10Click() {
     Panel7->show();
+    OnStarChoiceClicked();
+}
+
+// Both star buttons, after showing or hiding the separations: a running
+// animation ends, and the current row is shown with the new choice.
+void TForm1::OnStarChoiceClicked() {
     ShowModePanels();
     SelectTrackBackground();
     ProcessMessages();

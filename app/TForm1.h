@@ -186,6 +186,7 @@ private:
     void BindHandlers();
     void DrawChartPictures();
     void OnCurveOptionClicked();
+    void OnStarChoiceClicked();
 
     std::unique_ptr<SkyViews> views_;
     std::unique_ptr<TimeNavigation> navigation_;
