@@ -327,6 +327,34 @@ TEST_F(ChartsTest, EachChartShowsItsPaths) {
     }
 }
 
+// The unrounded path of one star through rows 1 ... 1531.
+std::vector<QPointF> PathOf(const EphemerisTable& table, bool track, Star star) {
+    std::vector<QPointF> path;
+    for (int n = EphemerisTable::kFirstRow; n <= EphemerisTable::kLastFilledRow; ++n)
+        path.push_back(PathPoint(table[n], track, star));
+    return path;
+}
+
+double DistanceToPolyline(const std::vector<QPointF>& path, QPointF q) {
+    double best = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const QPointF a = path[i - 1], d = path[i] - a;
+        const double length2 = QPointF::dotProduct(d, d);
+        const double t =
+            length2 > 0 ? std::clamp(QPointF::dotProduct(q - a, d) / length2, 0.0, 1.0) : 0.0;
+        const QPointF off = q - (a + t * d);
+        best = std::min(best, std::hypot(off.x(), off.y()));
+    }
+    return best;
+}
+
+// A path pixel at least half covered, over white: its colour channel full,
+// the other two equal and at most half.
+bool IsStrongPathPixel(QRgb c, bool blue) {
+    return blue ? qBlue(c) == 255 && qRed(c) == qGreen(c) && qRed(c) <= 127
+                : qRed(c) == 255 && qGreen(c) == qBlue(c) && qGreen(c) <= 127;
+}
+
 PixelPoint MarkerPoint(const TEphemerisRow& row, bool track, Star star) {
     const double x = star == Star::A ? row.AX : star == Star::B ? row.BX : 0.0;
     const double y = star == Star::A ? row.AY : star == Star::B ? row.BY : 0.0;
@@ -393,38 +421,16 @@ class ChartPathFidelityTest : public ChartPathTest {};
 
 TEST_P(ChartPathFidelityTest, PathPixelsLieOnTheMappedPositions) {
     const QImage& chart = Image();
-    const EphemerisTable& table = ComputedTable();
-    std::vector<QPointF> path;
-    for (int n = EphemerisTable::kFirstRow; n <= EphemerisTable::kLastFilledRow; ++n)
-        path.push_back(PathPoint(table[n], Track(), Case().star));
-
-    auto distanceToPath = [&](QPointF q) {
-        double best = std::numeric_limits<double>::infinity();
-        for (std::size_t i = 1; i < path.size(); ++i) {
-            const QPointF a = path[i - 1], d = path[i] - a;
-            const double length2 = QPointF::dotProduct(d, d);
-            const double t =
-                length2 > 0 ? std::clamp(QPointF::dotProduct(q - a, d) / length2, 0.0, 1.0) : 0.0;
-            const QPointF off = q - (a + t * d);
-            best = std::min(best, std::hypot(off.x(), off.y()));
-        }
-        return best;
-    };
-    // At least half covered, over white: the colour channel full, the others at
-    // most half.
+    const std::vector<QPointF> path = PathOf(ComputedTable(), Track(), Case().star);
     const bool blue = Case().star == Star::A;
     double worst = 0;
     int strong = 0;
     for (int y = 0; y < chart.height(); ++y)
         for (int x = 0; x < chart.width(); ++x) {
-            const QRgb c = Pixel(chart, x, y);
-            const bool isStrong = blue
-                                      ? qBlue(c) == 255 && qRed(c) == qGreen(c) && qRed(c) <= 127
-                                      : qRed(c) == 255 && qGreen(c) == qBlue(c) && qGreen(c) <= 127;
-            if (!isStrong)
+            if (!IsStrongPathPixel(Pixel(chart, x, y), blue))
                 continue;
             ++strong;
-            worst = std::max(worst, distanceToPath(QPointF(x, y)));
+            worst = std::max(worst, DistanceToPolyline(path, QPointF(x, y)));
         }
     EXPECT_GT(strong, 300);
     // Half a pixel across the line, plus what the rasteriser's own rounding and
@@ -684,37 +690,18 @@ class HighDensityChartPathFidelityTest : public HighDensityChartPathTest {};
 
 TEST_P(HighDensityChartPathFidelityTest, PathPixelsLieOnTheMappedPositions) {
     const QImage& chart = Image();
-    const EphemerisTable& table = ComputedTable();
-    std::vector<QPointF> path;
-    for (int n = EphemerisTable::kFirstRow; n <= EphemerisTable::kLastFilledRow; ++n)
-        path.push_back(PathPoint(table[n], Track(), Case().star));
-    auto distanceToPath = [&](QPointF q) {
-        double best = std::numeric_limits<double>::infinity();
-        for (std::size_t i = 1; i < path.size(); ++i) {
-            const QPointF a = path[i - 1], d = path[i] - a;
-            const double length2 = QPointF::dotProduct(d, d);
-            const double t =
-                length2 > 0 ? std::clamp(QPointF::dotProduct(q - a, d) / length2, 0.0, 1.0) : 0.0;
-            const QPointF off = q - (a + t * d);
-            best = std::min(best, std::hypot(off.x(), off.y()));
-        }
-        return best;
-    };
+    const std::vector<QPointF> path = PathOf(ComputedTable(), Track(), Case().star);
     const bool blue = Case().star == Star::A;
     double worst = 0;
     int strong = 0;
     for (int y = 0; y < chart.height(); ++y)
         for (int x = 0; x < chart.width(); ++x) {
-            const QRgb c = Pixel(chart, x, y);
-            const bool isStrong = blue
-                                      ? qBlue(c) == 255 && qRed(c) == qGreen(c) && qRed(c) <= 127
-                                      : qRed(c) == 255 && qGreen(c) == qBlue(c) && qGreen(c) <= 127;
-            if (!isStrong)
+            if (!IsStrongPathPixel(Pixel(chart, x, y), blue))
                 continue;
             ++strong;
             // The device pixel's centre in the mapping's logical units.
             const QPointF centre((x + 0.5) / kRatio - 0.5, (y + 0.5) / kRatio - 0.5);
-            worst = std::max(worst, distanceToPath(centre));
+            worst = std::max(worst, DistanceToPolyline(path, centre));
         }
     EXPECT_GT(strong, 600);
     // Half a logical pixel across the line, a quarter for the device pixel's
