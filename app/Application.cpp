@@ -1,7 +1,7 @@
 #include "Application.h"
 
 #include "DisplayCheck.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "VisualStyle.h"
 
 #include <QApplication>
@@ -26,7 +26,7 @@ int RunApplication(int argc, char** argv) {
     InstallFontSubstitutes();
     ApplyVisualStyle(application); // reports a failure itself and goes on with the default look
 
-    TForm1 form;
+    MainWindow form;
     // Without a window manager nothing maximises the window: it is given the
     // screen's working area first, which is what maximised means.
     if (const QScreen* screen = form.screen())

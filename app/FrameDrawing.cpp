@@ -3,72 +3,74 @@
 
 #include "ChartSelection.h"
 #include "EphemerisTable.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "controls/ImageControl.h"
 #include "controls/RadioButton.h"
 
 namespace sirius {
 
-void TForm1::SelectTrackBackground() {
-    const TrackChoice choice{RadioButton11->isChecked(), RadioButton1->isChecked(),
-                             RadioButton2->isChecked(),  RadioButton3->isChecked(),
-                             RadioButton9->isChecked(),  RadioButton10->isChecked()};
+void MainWindow::SelectTrackBackground() {
+    const TrackChoice choice{properMotionMode->isChecked(), trackWithoutPaths->isChecked(),
+                             trackWithPaths->isChecked(),   trackWithCentreOfMass->isChecked(),
+                             siriusAOnly->isChecked(),      siriusAAndB->isChecked()};
     const std::optional<TrackChart> chart = SelectTrackChart(choice);
     if (!chart)
         return; // no rule applies: the current chart stays
     switch (*chart) {
-    case TrackChart::Image6:
-        Image9 = Image6;
+    case TrackChart::CentreLine:
+        currentTrackChart = centreLineChart;
         break;
-    case TrackChart::Image7:
-        Image9 = Image7;
+    case TrackChart::SiriusAPath:
+        currentTrackChart = siriusAPathChart;
         break;
-    case TrackChart::Image1:
-        Image9 = Image1;
+    case TrackChart::BothPaths:
+        currentTrackChart = bothPathsChart;
         break;
-    case TrackChart::Image2:
-        Image9 = Image2;
+    case TrackChart::BothPathsAndCentre:
+        currentTrackChart = bothPathsAndCentreChart;
         break;
     }
 }
 
-void TForm1::SelectOrbitBackground() {
+void MainWindow::SelectOrbitBackground() {
     const std::optional<OrbitChart> chart = SelectOrbitChart(
-        RadioButton4->isChecked(), RadioButton5->isChecked(), RadioButton6->isChecked());
+        orbitWithoutPaths->isChecked(), orbitWithPaths->isChecked(), orbitWithAxes->isChecked());
     if (!chart)
         return;
     switch (*chart) {
-    case OrbitChart::Image8:
-        Image5 = Image8;
+    case OrbitChart::CompassOnly:
+        currentOrbitChart = compassOnlyChart;
         break;
-    case OrbitChart::Image3:
-        Image5 = Image3;
+    case OrbitChart::Ellipses:
+        currentOrbitChart = ellipsesChart;
         break;
-    case OrbitChart::Image4:
-        Image5 = Image4;
+    case OrbitChart::EllipsesWithAxes:
+        currentOrbitChart = ellipsesWithAxesChart;
         break;
     }
 }
 
-FrameMode TForm1::ChosenFrameMode() const {
-    if (RadioButton8->isChecked())
+FrameMode MainWindow::ChosenFrameMode() const {
+    if (ellipseMode->isChecked())
         return FrameMode::Ellipse;
-    if (RadioButton7->isChecked())
-        return RadioButton10->isChecked() ? FrameMode::CoupledSiriusAB : FrameMode::CoupledSiriusA;
+    if (coupledMode->isChecked())
+        return siriusAAndB->isChecked() ? FrameMode::CoupledSiriusAB : FrameMode::CoupledSiriusA;
     return FrameMode::ProperMotion;
 }
 
-bool TForm1::TrackModeChosen() const {
-    return RadioButton11->isChecked() || RadioButton7->isChecked();
+bool MainWindow::TrackModeChosen() const {
+    return properMotionMode->isChecked() || coupledMode->isChecked();
 }
 
-bool TForm1::EllipseModeChosen() const {
-    return RadioButton8->isChecked();
+bool MainWindow::EllipseModeChosen() const {
+    return ellipseMode->isChecked();
 }
 
-void TForm1::DrawRowFrame(int row) {
-    const QImage* orbitChart = Image5->hasPicture() ? &Image5->picture() : nullptr;
-    views_->DrawRowFrame(Ephemeris[row], ChosenFrameMode(), Image9->picture(), orbitChart);
+void MainWindow::DrawRowFrame(int row) {
+    const QImage* orbitChart =
+        currentOrbitChart->hasPicture() ? &currentOrbitChart->picture() : nullptr;
+    views_->DrawRowFrame(Ephemeris[row], ChosenFrameMode(), currentTrackChart->picture(),
+                         orbitChart);
 }
 
 } // namespace sirius

@@ -4,10 +4,10 @@
 // buttons; every step asks the buttons anew, so handlers that run nested in
 // one another's message processing leave the window in the state chosen last.
 
+#include "MainWindow.h"
 #include "MessagePump.h"
 #include "PlaybackState.h"
 #include "ScrollPosition.h"
-#include "TForm1.h"
 #include "controls/Panel.h"
 #include "controls/RadioButton.h"
 #include "controls/ScrollBar.h"
@@ -17,135 +17,114 @@
 
 namespace sirius {
 
-void TForm1::ShowModePanels() {
-    if (RadioButton11->isChecked()) { // proper-motion mode: the option panel stays empty
-        Panel1->show();
-        Panel2->hide();
-        Panel5->show();
-        Panel3->hide();
-        for (QWidget* w : std::initializer_list<QWidget*>{RadioButton1, RadioButton2, RadioButton3,
-                                                          RadioButton9, RadioButton10, Label7})
+void MainWindow::ShowModePanels() {
+    if (properMotionMode->isChecked()) { // the option panel stays empty
+        trackView->show();
+        orbitView->hide();
+        trackOptionsPanel->show();
+        orbitOptionsPanel->hide();
+        for (QWidget* w : std::initializer_list<QWidget*>{trackWithoutPaths, trackWithPaths,
+                                                          trackWithCentreOfMass, siriusAOnly,
+                                                          siriusAAndB, trackOptionsHeading})
             w->hide();
     }
-    if (RadioButton7->isChecked()) { // coupled mode
-        Panel1->show();
-        Panel2->hide();
-        Panel5->show();
-        Panel3->hide();
-        RadioButton1->show();
-        RadioButton2->show();
-        if (RadioButton10->isChecked())
-            RadioButton3->show();
-        if (RadioButton9->isChecked())
-            RadioButton3->hide();
-        RadioButton9->show();
-        RadioButton10->show();
-        Label7->show();
+    if (coupledMode->isChecked()) {
+        trackView->show();
+        orbitView->hide();
+        trackOptionsPanel->show();
+        orbitOptionsPanel->hide();
+        trackWithoutPaths->show();
+        trackWithPaths->show();
+        if (siriusAAndB->isChecked())
+            trackWithCentreOfMass->show();
+        if (siriusAOnly->isChecked())
+            trackWithCentreOfMass->hide();
+        siriusAOnly->show();
+        siriusAAndB->show();
+        trackOptionsHeading->show();
     }
-    if (RadioButton8->isChecked()) { // ellipse mode
-        Panel2->show();
-        Panel1->hide();
-        Panel3->show();
-        Panel5->hide();
-        RadioButton4->show();
-        RadioButton5->show();
-        RadioButton6->show();
+    if (ellipseMode->isChecked()) {
+        orbitView->show();
+        trackView->hide();
+        orbitOptionsPanel->show();
+        trackOptionsPanel->hide();
+        orbitWithoutPaths->show();
+        orbitWithPaths->show();
+        orbitWithAxes->show();
     }
 }
 
-void TForm1::RadioButton11Click() {
-    Button5->show();
-    Button3->hide();
-    Panel7->hide();
-    RadioButton1->check(); // back to "ohne Bahnkurve"; runs its handler if it changes
+void MainWindow::OnProperMotionModeChosen() {
+    trackStartButton->show();
+    orbitStartButton->hide();
+    separationsPanel->hide();
+    trackWithoutPaths->check(); // back to "ohne Bahnkurve"; runs its handler if it changes
     ShowModePanels();
     SelectTrackBackground();
     ProcessMessages();
-    ScrollBar1->setEnabled(true);
+    timeBar->setEnabled(true);
     ShowCurrentRow();
 }
 
-void TForm1::RadioButton7Click() {
-    Button5->show();
-    Button3->hide();
-    Panel7->setVisible(RadioButton10->isChecked());
+void MainWindow::OnCoupledModeChosen() {
+    trackStartButton->show();
+    orbitStartButton->hide();
+    separationsPanel->setVisible(siriusAAndB->isChecked());
     ProcessMessages();
     ShowModePanels();
     SelectTrackBackground();
     ProcessMessages();
-    ScrollBar1->setEnabled(true);
+    timeBar->setEnabled(true);
     ShowCurrentRow();
 }
 
-void TForm1::RadioButton8Click() {
-    Panel7->show();
-    Button3->show();
-    Button5->hide();
+void MainWindow::OnEllipseModeChosen() {
+    separationsPanel->show();
+    orbitStartButton->show();
+    trackStartButton->hide();
     ProcessMessages();
     ShowModePanels();
     // A star button clicked in the pump above, while its panel was still up,
     // hid the separations; in the ellipse mode they are always shown.
-    if (RadioButton8->isChecked())
-        Panel7->show();
+    if (ellipseMode->isChecked())
+        separationsPanel->show();
     SelectOrbitBackground();
     ProcessMessages(); // the newly shown view repaints before its first frame
-    ScrollBar1->setEnabled(true);
+    timeBar->setEnabled(true);
     ShowCurrentRow();
 }
 
-void TForm1::RadioButton9Click() {
-    Panel7->hide(); // one star: no separations
-    OnStarChoiceClicked();
+void MainWindow::OnSiriusAOnlyChosen() {
+    separationsPanel->hide(); // one star: no separations
+    ApplyStarChoice();
 }
 
-void TForm1::RadioButton10Click() {
-    Panel7->show();
-    OnStarChoiceClicked();
+void MainWindow::OnSiriusAAndBChosen() {
+    separationsPanel->show();
+    ApplyStarChoice();
 }
 
 // Both star buttons, after showing or hiding the separations: a running
 // animation ends, and the current row is shown with the new choice.
-void TForm1::OnStarChoiceClicked() {
+void MainWindow::ApplyStarChoice() {
     ShowModePanels();
     SelectTrackBackground();
     ProcessMessages();
     StopRequested = true;
-    SetPosition(*ScrollBar1, CurrentRow);
+    SetPosition(*timeBar, CurrentRow);
     ShowCurrentRow();
 }
 
 // The curve and chart options change only the chart. While an animation runs
 // its next frame shows the new chart; while stopped the current row is redrawn.
-void TForm1::OnCurveOptionClicked() {
+void MainWindow::OnTrackChartOptionChosen() {
     SelectTrackBackground();
     if (StopRequested)
         ShowCurrentRow();
 }
 
-void TForm1::RadioButton1Click() {
-    OnCurveOptionClicked();
-}
-void TForm1::RadioButton2Click() {
-    OnCurveOptionClicked();
-}
-void TForm1::RadioButton3Click() {
-    OnCurveOptionClicked();
-}
-
-void TForm1::RadioButton4Click() {
-    Image5 = Image8;
-    if (StopRequested)
-        ShowCurrentRow();
-}
-
-void TForm1::RadioButton5Click() {
-    Image5 = Image3;
-    if (StopRequested)
-        ShowCurrentRow();
-}
-
-void TForm1::RadioButton6Click() {
-    Image5 = Image4;
+void MainWindow::OnOrbitChartOptionChosen(ImageControl* chart) {
+    currentOrbitChart = chart;
     if (StopRequested)
         ShowCurrentRow();
 }

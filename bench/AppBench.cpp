@@ -1,21 +1,23 @@
 #include "Animation.h"
+#include "MainWindow.h"
 #include "PlaybackState.h"
-#include "TForm1.h"
 #include "controls/RadioButton.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
 
-using sirius::TForm1;
+using sirius::MainWindow;
 
 // The whole start-up, from creating the window until "Simulation" can be
 // clicked: the table, the charts, the buffers and the first frame.
 void BM_StartUp(benchmark::State& state) {
     for (auto _ : state) {
-        auto form = std::make_unique<TForm1>();
+        auto form = std::make_unique<MainWindow>();
         form->show();
         while (!form->Activated())
             QCoreApplication::processEvents();
@@ -28,44 +30,57 @@ void BM_StartUp(benchmark::State& state) {
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A started window with the main view uncovered, for the animation benchmarks.
-std::unique_ptr<TForm1> StartedForm() {
-    auto form = std::make_unique<TForm1>();
+std::unique_ptr<MainWindow> StartedForm() {
+    auto form = std::make_unique<MainWindow>();
     form->show();
     while (!form->Activated())
         QCoreApplication::processEvents();
-    form->Button6Click();
+    form->simulationButton->click();
     QCoreApplication::processEvents();
     return form;
 }
 
-// One frame step without its pause: frame, read-outs, message processing.
-// Argument 0: coupled mode with both stars (track view); 1: ellipse mode.
+// One frame step without its pause (frame, read-outs, message processing), as
+// START runs it: each benchmark iteration is one START with the pause set to
+// nothing, stopped by "Stopp" from inside the run after kFramesPerRun frame
+// steps. Argument 0: coupled mode with both stars (track view); 1: ellipse mode.
 void BM_FrameStep(benchmark::State& state) {
+    constexpr int kFramesPerRun = 200;
     auto form = StartedForm();
-    if (state.range(0) == 1)
-        form->RadioButton8->setChecked(true);
-    else {
-        form->RadioButton7->setChecked(true);
-        form->RadioButton10->setChecked(true);
+    QPushButton* start = form->trackStartButton;
+    if (state.range(0) == 1) {
+        form->ellipseMode->setChecked(true);
+        start = form->orbitStartButton;
+    } else {
+        form->coupledMode->setChecked(true);
+        form->siriusAAndB->setChecked(true);
     }
     sirius::DelayCount = 0;
-    sirius::StopRequested = false;
-    // A pass that begins at the last animated row is exactly one frame step.
+    int frameSteps = 0;
+    QTimer stopper; // fires once in every frame step's message processing
+    stopper.setInterval(0);
+    QObject::connect(&stopper, &QTimer::timeout, [&] {
+        if (++frameSteps % kFramesPerRun == 0)
+            form->stopButton->click();
+    });
+    stopper.start();
     for (auto _ : state)
-        form->animation().PlayTrackFrames(sirius::kLastAnimatedRow);
-    sirius::StopRequested = true;
+        start->click();
+    stopper.stop();
+    state.SetItemsProcessed(frameSteps);
+    state.counters["per frame step"] = benchmark::Counter(
+        static_cast<double>(frameSteps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FrameStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The pause after a frame is DelayCount iterations of BusyDelay; the rate
 // (iterations per second, divide by 1000 for per millisecond) tells how long
 // the pause lasts at each speed on this machine.
 void BM_BusyDelay(benchmark::State& state) {
-    auto form = StartedForm();
     constexpr std::int32_t kIterations = 100000;
     for (auto _ : state) {
         sirius::DelayCount = kIterations;
-        form->animation().BusyDelay();
+        sirius::BusyDelay();
     }
     state.counters["iterations"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * kIterations, benchmark::Counter::kIsRate);

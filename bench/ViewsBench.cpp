@@ -47,8 +47,8 @@ public:
 
 // One frame as a playback pass draws it: the chart copied into the buffer and
 // the two markers stamped. First argument 0: track view (Sirius A + B on
-// Image2); 1: orbit view (ellipse mode on Image4). Second argument: device
-// pixels per logical pixel.
+// bothPathsAndCentreChart); 1: orbit view (ellipse mode on ellipsesWithAxesChart). Second argument:
+// device pixels per logical pixel.
 void BM_DrawRowFrame(benchmark::State& state) {
     EnsureGuiApplication();
     const auto ratio = static_cast<double>(state.range(1));
@@ -63,7 +63,8 @@ void BM_DrawRowFrame(benchmark::State& state) {
 
     int row = 1;
     for (auto _ : state) {
-        views.DrawRowFrame(Table()[row], mode, charts.Image2, &charts.Image4);
+        views.DrawRowFrame(Table()[row], mode, charts.bothPathsAndCentreChart,
+                           &charts.ellipsesWithAxesChart);
         row = row == 1503 ? 1 : row + 1;
         benchmark::ClobberMemory();
     }
@@ -83,7 +84,7 @@ void BM_DrawCharts(benchmark::State& state) {
     const auto ratio = static_cast<double>(state.range(0));
     for (auto _ : state) {
         sirius::ChartPictures charts = sirius::DrawCharts(Table(), ratio);
-        benchmark::DoNotOptimize(charts.Image4.constBits());
+        benchmark::DoNotOptimize(charts.ellipsesWithAxesChart.constBits());
     }
 }
 BENCHMARK(BM_DrawCharts)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
@@ -98,7 +99,8 @@ void BM_PaintFrame(benchmark::State& state) {
     NoSurface orbitSurface, trackSurface;
     sirius::SkyViews views(orbitSurface, trackSurface);
     views.CreateTrackBuffer(sirius::kTrackViewWidth, sirius::kTrackViewHeight, ratio);
-    views.DrawRowFrame(Table()[300], sirius::FrameMode::CoupledSiriusAB, charts.Image2, nullptr);
+    views.DrawRowFrame(Table()[300], sirius::FrameMode::CoupledSiriusAB,
+                       charts.bothPathsAndCentreChart, nullptr);
     const QImage& frame = *views.TrackBuffer();
     QImage surface(frame.size(), QImage::Format_ARGB32_Premultiplied); // as a backing store
     surface.setDevicePixelRatio(frame.devicePixelRatio());

@@ -31,8 +31,6 @@ public:
     const TEphemerisRow& operator[](int row) const { return rows_[checkedIndex(row)]; }
     TEphemerisRow& operator[](int row) { return rows_[checkedIndex(row)]; }
 
-    void clear() { rows_.fill(TEphemerisRow{}); }
-
 private:
     static std::size_t checkedIndex(int row);
 

@@ -15,7 +15,7 @@ Animation::Animation(PlaybackWindow& window, const PlaybackControls& controls,
                      TimeNavigation& navigation)
     : window_(window), controls_(controls), navigation_(navigation) {}
 
-void Animation::BusyDelay() {
+void BusyDelay() {
     if (DelayCount <= 0)
         return;
     // Volatile input and output: the compiler may neither fold the sine nor
@@ -29,16 +29,9 @@ void Animation::BusyDelay() {
     (void)result;
 }
 
-void Animation::PlayTrackFrames(int startRow) {
-    PlayFrames(startRow);
-}
-
-void Animation::PlayOrbitFrames(int startRow) {
-    PlayFrames(startRow);
-}
-
-// Both views share the frame step: the frame is drawn in the view of the mode
-// chosen at that moment, and any change of mode stops the run first.
+// One pass from startRow up to the last animated row (or just startRow when it
+// lies beyond). Both views share the frame step: the frame is drawn in the view
+// of the mode chosen at that moment, and any change of mode stops the run first.
 void Animation::PlayFrames(int startRow) {
     int i = startRow;
     for (;;) {
@@ -55,24 +48,17 @@ void Animation::PlayFrames(int startRow) {
         CurrentRow = kFirstShownRow;
 }
 
-void Animation::RunTrackPlayback() {
-    RunPlayback();
-}
-
-void Animation::RunOrbitPlayback() {
-    RunPlayback();
-}
-
+// Passes from CurrentRow until StopRequested; a pass that reaches its end has
+// set CurrentRow back to the first row.
 void Animation::RunPlayback() {
-    ++activeRuns_;
-    mostActiveRuns_ = std::max(mostActiveRuns_, activeRuns_);
+    running_ = true;
     StopRequested = false;
     do {
         restartRequested_ = false;
         PlayFrames(CurrentRow);
         ProcessMessages();
     } while (!StopRequested);
-    --activeRuns_;
+    running_ = false;
 }
 
 // START pressed while a run is already going (held space bar: about 30 presses
@@ -80,42 +66,42 @@ void Animation::RunPlayback() {
 // until the stack overflows. It asks the active run to begin a new pass from
 // CurrentRow instead, which is the row the animation would draw next anyway.
 void Animation::Start() {
-    if (activeRuns_ > 0) {
+    if (running_) {
         restartRequested_ = true;
         return;
     }
     RunPlayback();
 }
 
-void Animation::Button5Click() {
+void Animation::OnTrackStartClicked() {
     StopRequested = false;
-    controls_.ScrollBar1->setEnabled(false);
-    controls_.RadioButton12->setEnabled(false);
-    controls_.RadioButton13->setEnabled(false);
+    controls_.timeBar->setEnabled(false);
+    controls_.earlierWindow->setEnabled(false);
+    controls_.laterWindow->setEnabled(false);
     if (window_.TrackModeChosen())
         Start();
 }
 
-void Animation::Button3Click() {
+void Animation::OnOrbitStartClicked() {
     StopRequested = false;
-    controls_.ScrollBar1->setEnabled(false); // the time windows stay usable
+    controls_.timeBar->setEnabled(false); // the time windows stay usable
     if (window_.EllipseModeChosen())
         Start();
 }
 
-void Animation::Button1Click() {
+void Animation::OnStopClicked() {
     StopRequested = true;
     ProcessMessages();
-    controls_.ScrollBar1->setEnabled(true);
-    controls_.RadioButton12->setEnabled(true);
-    controls_.RadioButton13->setEnabled(true);
+    controls_.timeBar->setEnabled(true);
+    controls_.earlierWindow->setEnabled(true);
+    controls_.laterWindow->setEnabled(true);
     ProcessMessages();
-    SetPosition(*controls_.ScrollBar1, CurrentRow);
-    controls_.ScrollBar1->setFocus();
+    SetPosition(*controls_.timeBar, CurrentRow);
+    controls_.timeBar->setFocus();
 }
 
-void Animation::ScrollBar2Change() {
-    DelayCount = DelayCountForSpeed(controls_.ScrollBar2->value());
+void Animation::OnSpeedChanged() {
+    DelayCount = DelayCountForSpeed(controls_.speedBar->value());
 }
 
 } // namespace sirius

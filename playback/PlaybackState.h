@@ -25,9 +25,15 @@ constexpr std::int32_t kLastShownRow = 1504;
 constexpr double kYearOffsetLaterWindow = 1894.3147;   // "1894 bis 2044"
 constexpr double kYearOffsetEarlierWindow = 1743.9295; // "1744 bis 1894"
 
-// DelayCount for a position of the speed scroll bar (10 ... 10000).
+// The speed bar's range and its position at start.
+constexpr int kSlowestSpeed = 10;
+constexpr int kFastestSpeed = 10000;
+constexpr int kInitialSpeed = 7000;
+
+// DelayCount for a position of the speed bar: from 1,000,000 iterations at the
+// slowest speed down to 1,000 at the fastest.
 constexpr std::int32_t DelayCountForSpeed(int speedPosition) {
-    return (10010 - speedPosition) * 100;
+    return (kFastestSpeed + 10 - speedPosition) * 100;
 }
 
 } // namespace sirius

@@ -8,13 +8,13 @@ namespace sirius {
 
 // The controls that time navigation and the animation work on.
 struct PlaybackControls {
-    QScrollBar* ScrollBar1 = nullptr;         // time, rows 1 ... 1504
-    QScrollBar* ScrollBar2 = nullptr;         // speed, 10 ... 10000
-    QAbstractButton* RadioButton12 = nullptr; // "1744 bis 1894"
-    QAbstractButton* RadioButton13 = nullptr; // "1894 bis 2044"
-    QLineEdit* Edit1 = nullptr;               // year
-    QLineEdit* Edit2 = nullptr;               // apparent separation
-    QLineEdit* Edit3 = nullptr;               // true separation
+    QScrollBar* timeBar = nullptr; // one position per shown row
+    QScrollBar* speedBar = nullptr;
+    QAbstractButton* earlierWindow = nullptr; // the time windows
+    QAbstractButton* laterWindow = nullptr;
+    QLineEdit* yearReadout = nullptr;
+    QLineEdit* apparentSeparationReadout = nullptr;
+    QLineEdit* trueSeparationReadout = nullptr;
 };
 
 // What the playback asks of the window beyond its controls.

@@ -16,9 +16,9 @@ TimeNavigation::TimeNavigation(PlaybackWindow& window, const PlaybackControls& c
 void TimeNavigation::ShowCurrentRow() {
     StopRequested = true;
     // A running animation advances CurrentRow without moving the bar; catching
-    // up runs ScrollBar1Change once, nested, which finds the bar in place and
+    // up runs OnTimeBarMoved once, nested, which finds the bar in place and
     // goes no deeper.
-    SetPosition(*controls_.ScrollBar1, CurrentRow);
+    SetPosition(*controls_.timeBar, CurrentRow);
     const int row = CurrentRow;
     window_.SelectTrackBackground();
     window_.DrawRowFrame(row);
@@ -28,29 +28,29 @@ void TimeNavigation::ShowCurrentRow() {
 void TimeNavigation::ShowReadouts(int row) {
     const TEphemerisRow& r = Ephemeris[row];
     const long double year = static_cast<long double>(r.T) + static_cast<long double>(YearOffset);
-    controls_.Edit1->setText(FormatYear(year));
-    controls_.Edit2->setText(FormatSeparation(r.SepApparent));
-    controls_.Edit3->setText(FormatSeparation(r.SepTrue));
+    controls_.yearReadout->setText(FormatYear(year));
+    controls_.apparentSeparationReadout->setText(FormatSeparation(r.SepApparent));
+    controls_.trueSeparationReadout->setText(FormatSeparation(r.SepTrue));
 }
 
-void TimeNavigation::ScrollBar1Change() {
-    CurrentRow = controls_.ScrollBar1->value();
+void TimeNavigation::OnTimeBarMoved() {
+    CurrentRow = controls_.timeBar->value();
     ShowCurrentRow();
 }
 
-void TimeNavigation::Button7Click() {
+void TimeNavigation::OnBackClicked() {
     StopRequested = true;
     window_.DrawRowFrame(kFirstShownRow); // on the chart selected at the moment
     ShowReadouts(kFirstShownRow);
-    SetPosition(*controls_.ScrollBar1, kFirstShownRow);
+    SetPosition(*controls_.timeBar, kFirstShownRow);
     CurrentRow = kFirstShownRow;
 }
 
-void TimeNavigation::RadioButton12Click() {
+void TimeNavigation::OnEarlierWindowChosen() {
     ChooseTimeWindow(kYearOffsetEarlierWindow);
 }
 
-void TimeNavigation::RadioButton13Click() {
+void TimeNavigation::OnLaterWindowChosen() {
     ChooseTimeWindow(kYearOffsetLaterWindow);
 }
 
@@ -58,7 +58,7 @@ void TimeNavigation::RadioButton13Click() {
 // the time bar, which no animation moves.
 void TimeNavigation::ChooseTimeWindow(double yearOffset) {
     YearOffset = yearOffset;
-    CurrentRow = controls_.ScrollBar1->value();
+    CurrentRow = controls_.timeBar->value();
     ShowCurrentRow();
 }
 

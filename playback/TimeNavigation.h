@@ -16,10 +16,10 @@ public:
     // Year, apparent and true separation of one row.
     void ShowReadouts(int row);
 
-    void ScrollBar1Change();   // the time bar has moved
-    void Button7Click();       // "Zurück"
-    void RadioButton12Click(); // "1744 bis 1894" chosen
-    void RadioButton13Click(); // "1894 bis 2044" chosen
+    void OnTimeBarMoved();
+    void OnBackClicked(); // "Zurück"
+    void OnEarlierWindowChosen();
+    void OnLaterWindowChosen();
 
 private:
     void ChooseTimeWindow(double yearOffset);

@@ -5,22 +5,22 @@ namespace sirius {
 std::optional<TrackChart> SelectTrackChart(const TrackChoice& choice) {
     std::optional<TrackChart> chart;
     if (choice.properMotionMode)
-        chart = TrackChart::Image6;
+        chart = TrackChart::CentreLine;
     if (choice.withoutPaths && (choice.siriusA || choice.siriusAB))
-        chart = TrackChart::Image6;
+        chart = TrackChart::CentreLine;
     if (choice.withPaths) {
         if (choice.siriusA)
-            chart = TrackChart::Image7;
+            chart = TrackChart::SiriusAPath;
         if (choice.siriusAB)
-            chart = TrackChart::Image1;
+            chart = TrackChart::BothPaths;
     }
     // "mit Schwerpunkt" stays checked when choosing "Sirius A" hides it, and
     // then gives the same chart as "mit Bahnkurven".
     if (choice.withCentreOfMass) {
         if (choice.siriusA)
-            chart = TrackChart::Image7;
+            chart = TrackChart::SiriusAPath;
         if (choice.siriusAB)
-            chart = TrackChart::Image2;
+            chart = TrackChart::BothPathsAndCentre;
     }
     return chart;
 }
@@ -28,11 +28,11 @@ std::optional<TrackChart> SelectTrackChart(const TrackChoice& choice) {
 std::optional<OrbitChart> SelectOrbitChart(bool withoutPaths, bool withPaths, bool withAxes) {
     std::optional<OrbitChart> chart;
     if (withoutPaths)
-        chart = OrbitChart::Image8;
+        chart = OrbitChart::CompassOnly;
     if (withPaths)
-        chart = OrbitChart::Image3;
+        chart = OrbitChart::Ellipses;
     if (withAxes)
-        chart = OrbitChart::Image4;
+        chart = OrbitChart::EllipsesWithAxes;
     return chart;
 }
 

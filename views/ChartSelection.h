@@ -4,12 +4,12 @@
 
 namespace sirius {
 
-// The four track charts (named after the image controls that hold them).
+// The four track charts.
 enum class TrackChart {
-    Image6, // centre-of-mass line (dark grey), no paths
-    Image7, // centre-of-mass line (light grey) and Sirius A's path
-    Image1, // Sirius A's and Sirius B's paths
-    Image2, // centre-of-mass line (light grey) and both paths
+    CentreLine,         // centre-of-mass line (dark grey), no paths
+    SiriusAPath,        // centre-of-mass line (light grey) and Sirius A's path
+    BothPaths,          // Sirius A's and Sirius B's paths
+    BothPathsAndCentre, // centre-of-mass line (light grey) and both paths
 };
 
 // The checked buttons that the track rule reads.
@@ -28,9 +28,9 @@ std::optional<TrackChart> SelectTrackChart(const TrackChoice& choice);
 
 // The three orbit charts.
 enum class OrbitChart {
-    Image8, // compass only
-    Image3, // both ellipses and the centre mark
-    Image4, // both ellipses over axes with ticks and labels
+    CompassOnly,      // compass only
+    Ellipses,         // both ellipses and the centre mark
+    EllipsesWithAxes, // both ellipses over axes with ticks and labels
 };
 
 // The orbit rule, from the checked chart option ("ohne Bahnkurven",

@@ -21,12 +21,11 @@ namespace {
 const QColor kInk(0, 0, 0);
 const QColor kSiriusAPath(0, 0, 255);
 const QColor kSiriusBPath(255, 0, 0);
-const QColor kCentreLineDark(115, 115, 115);  // the only line of Image6
+const QColor kCentreLineDark(115, 115, 115);  // the only line of centreLineChart
 const QColor kCentreLineLight(163, 163, 163); // behind the coloured paths
 
-constexpr int kTextCapHeight = 10;      // capitals and digits [px]
-constexpr int kBoldDigitHeight = 9;     // the bold "1" of the axes [px]
-constexpr int kOrbitCompassShift = 300; // compass of the orbit charts, further right [px]
+constexpr int kTextCapHeight = 10;  // capitals and digits [px]
+constexpr int kBoldDigitHeight = 9; // the bold "1" of the axes [px]
 
 // A chart pixel (x, y) is the square [x, x+1) x [y, y+1) for QPainter, with its
 // centre at (x + 0.5, y + 0.5). The mappings put the centre of pixel (x, y) at
@@ -173,10 +172,40 @@ Label PlaceLabel(const QFont& font, const QString& text, QPointF centre, int rat
     return {font, text, origin};
 }
 
-// Centre of the glyph box from its first and last pixel on each axis.
-QPointF BoxCentre(int left, int top, int right, int bottom) {
-    return {(left + right) / 2.0, (top + bottom) / 2.0};
+// Centre of a glyph box given by its first and last pixel on each axis.
+QPointF BoxCentre(const QRect& box) {
+    return {(box.left() + box.right()) / 2.0, (box.top() + box.bottom()) / 2.0};
 }
+
+// ---------------------------------------------------------------------------
+// Where the fixed elements lie, in chart pixels: DrawCompass, DrawScaleBar and
+// DrawAxes below draw their lines, MakeLabels places their letters.
+
+// The compass, top right: a north arrow and a west arrow from one corner, each
+// with a head of two strokes, "N" above the north tip and "W" right of the
+// west tip. The orbit charts have it further right.
+constexpr QPoint kCompassCorner(292, 90);
+constexpr int kArrowLength = 50;    // corner to tip [px]
+constexpr int kArrowHeadLength = 6; // tip to the ends of the head strokes, along the arrow [px]
+constexpr int kArrowHeadSpread = 3; // and across it [px]
+constexpr QRect kNorthLetterBox(QPoint(289, 26), QPoint(296, 35));
+constexpr QRect kWestLetterBox(QPoint(347, 85), QPoint(357, 94));
+constexpr int kOrbitCompassShift = 300; // [px]
+
+// The scale bar of the track charts, bottom left: a base line with a tick
+// every 10 arcseconds (38 px at the track view's scale), the numbers centred
+// over the ticks and the unit below the bar.
+constexpr std::array<int, 4> kScaleTicksX = {23, 61, 99, 137};
+constexpr int kScaleBaseY = 646;
+constexpr int kScaleTickTopY = 637;
+constexpr double kScaleNumbersMiddleY = 627.5; // glyph tops at 623, bottoms at 632
+constexpr QRect kScaleUnitBox(QPoint(84, 652), QPoint(128, 665));
+
+// The axes of the chart with the coordinate system cross at the orbit view's
+// centre of mass and carry a tick every arcsecond.
+constexpr int kAxisTickHalfLength = 3; // a tick is 7 px long, centred on its axis
+constexpr QRect kAxisOneBox(QPoint(472, 247), QPoint(476, 255)); // under the first tick
+constexpr QRect kAxisUnitBox(QPoint(632, 247), QPoint(676, 260));
 
 struct ChartLabels {
     Label trackNorth, trackWest, orbitNorth, orbitWest;
@@ -185,8 +214,6 @@ struct ChartLabels {
     Label axisOne;                    // bold "1" under the first tick right of the origin
     Label axisUnit;                   // "BogSek" under the horizontal axis
 };
-
-constexpr std::array<int, 4> kScaleTicksX = {23, 61, 99, 137}; // 10 arcsec = 38 px apart
 
 ChartLabels MakeLabels(int ratio) {
     const QString unit = QStringLiteral("BogSek"); // the widest label
@@ -202,20 +229,19 @@ ChartLabels MakeLabels(int ratio) {
     const QString west = QStringLiteral("W");
 
     ChartLabels labels;
-    labels.trackNorth = place(text, north, BoxCentre(289, 26, 296, 35));
-    labels.trackWest = place(text, west, BoxCentre(347, 85, 357, 94));
+    labels.trackNorth = place(text, north, BoxCentre(kNorthLetterBox));
+    labels.trackWest = place(text, west, BoxCentre(kWestLetterBox));
     labels.orbitNorth = labels.trackNorth;
     labels.orbitNorth.origin.rx() += kOrbitCompassShift * ratio;
     labels.orbitWest = labels.trackWest;
     labels.orbitWest.origin.rx() += kOrbitCompassShift * ratio;
     for (std::size_t i = 0; i < kScaleTicksX.size(); ++i) {
         const QString digits = QString::number(10 * static_cast<int>(i));
-        // Centred over the tick, glyph tops at 623 and bottoms at 632.
-        labels.scaleDigits[i] = place(text, digits, QPointF(kScaleTicksX[i], 627.5));
+        labels.scaleDigits[i] = place(text, digits, QPointF(kScaleTicksX[i], kScaleNumbersMiddleY));
     }
-    labels.scaleUnit = place(text, unit, BoxCentre(84, 652, 128, 665));
-    labels.axisOne = place(bold, QStringLiteral("1"), BoxCentre(472, 247, 476, 255));
-    labels.axisUnit = place(text, unit, BoxCentre(632, 247, 676, 260));
+    labels.scaleUnit = place(text, unit, BoxCentre(kScaleUnitBox));
+    labels.axisOne = place(bold, QStringLiteral("1"), BoxCentre(kAxisOneBox));
+    labels.axisUnit = place(text, unit, BoxCentre(kAxisUnitBox));
     return labels;
 }
 
@@ -288,31 +314,28 @@ void Stroke(QPainter& painter, int x1, int y1, int x2, int y2) {
 }
 
 void DrawCompass(QPainter& painter, int shift, const Label& north, const Label& west) {
-    const int x = 292 + shift; // the north arrow's column
-    // North: up from (x, 90) to the tip (x, 40), head strokes back to y = 46.
-    Stroke(painter, x, 90, x, 40);
-    Stroke(painter, x, 40, x - 3, 46);
-    Stroke(painter, x, 40, x + 3, 46);
-    // West: right from (x, 90) to the tip (x + 50, 90), head strokes back to x + 44.
-    Stroke(painter, x, 90, x + 50, 90);
-    Stroke(painter, x + 50, 90, x + 44, 87);
-    Stroke(painter, x + 50, 90, x + 44, 93);
+    const int x = kCompassCorner.x() + shift;
+    const int y = kCompassCorner.y();
+    const int northTip = y - kArrowLength;
+    const int westTip = x + kArrowLength;
+    Stroke(painter, x, y, x, northTip);
+    Stroke(painter, x, northTip, x - kArrowHeadSpread, northTip + kArrowHeadLength);
+    Stroke(painter, x, northTip, x + kArrowHeadSpread, northTip + kArrowHeadLength);
+    Stroke(painter, x, y, westTip, y);
+    Stroke(painter, westTip, y, westTip - kArrowHeadLength, y - kArrowHeadSpread);
+    Stroke(painter, westTip, y, westTip - kArrowHeadLength, y + kArrowHeadSpread);
     DrawLabel(painter, north);
     DrawLabel(painter, west);
 }
 
 void DrawScaleBar(QPainter& painter, const ChartLabels& labels) {
-    Stroke(painter, kScaleTicksX.front(), 646, kScaleTicksX.back(), 646);
+    Stroke(painter, kScaleTicksX.front(), kScaleBaseY, kScaleTicksX.back(), kScaleBaseY);
     for (const int x : kScaleTicksX)
-        Stroke(painter, x, 637, x, 646);
+        Stroke(painter, x, kScaleTickTopY, x, kScaleBaseY);
     for (const Label& digits : labels.scaleDigits)
         DrawLabel(painter, digits);
     DrawLabel(painter, labels.scaleUnit);
 }
-
-constexpr int kOrbitOriginX = 430; // the centre of mass in the orbit view [px]
-constexpr int kOrbitOriginY = 240;
-constexpr int kOrbitPixelsPerArcsec = 45;
 
 void DrawAxes(QPainter& painter, const ChartLabels& labels) {
     Stroke(painter, 0, kOrbitOriginY, kOrbitViewWidth - 1, kOrbitOriginY);
@@ -320,10 +343,12 @@ void DrawAxes(QPainter& painter, const ChartLabels& labels) {
     // One tick per arcsecond, seven pixels long, centred on its axis.
     for (int x = kOrbitOriginX % kOrbitPixelsPerArcsec; x < kOrbitViewWidth;
          x += kOrbitPixelsPerArcsec)
-        Stroke(painter, x, kOrbitOriginY - 3, x, kOrbitOriginY + 3);
+        Stroke(painter, x, kOrbitOriginY - kAxisTickHalfLength, x,
+               kOrbitOriginY + kAxisTickHalfLength);
     for (int y = kOrbitOriginY % kOrbitPixelsPerArcsec; y < kOrbitViewHeight;
          y += kOrbitPixelsPerArcsec)
-        Stroke(painter, kOrbitOriginX - 3, y, kOrbitOriginX + 3, y);
+        Stroke(painter, kOrbitOriginX - kAxisTickHalfLength, y, kOrbitOriginX + kAxisTickHalfLength,
+               y);
     painter.fillRect(QRect(kOrbitOriginX - 1, kOrbitOriginY - 1, 3, 3), kInk);
     DrawLabel(painter, labels.axisOne);
     DrawLabel(painter, labels.axisUnit);
@@ -401,40 +426,16 @@ ChartPictures DrawCharts(const EphemerisTable& table, double devicePixelRatio) {
     const ChartLabels labels = MakeLabels(ratio);
 
     ChartPictures charts;
-    charts.Image6 = DrawTrackChart({CentreLine::Dark, false, false}, paths, labels, ratio);
-    charts.Image7 = DrawTrackChart({CentreLine::Light, true, false}, paths, labels, ratio);
-    charts.Image1 = DrawTrackChart({CentreLine::None, true, true}, paths, labels, ratio);
-    charts.Image2 = DrawTrackChart({CentreLine::Light, true, true}, paths, labels, ratio);
-    charts.Image8 = DrawOrbitChart({false, false, false}, paths, labels, ratio);
-    charts.Image3 = DrawOrbitChart({true, false, true}, paths, labels, ratio);
-    charts.Image4 = DrawOrbitChart({true, true, false}, paths, labels, ratio);
+    charts.centreLineChart = DrawTrackChart({CentreLine::Dark, false, false}, paths, labels, ratio);
+    charts.siriusAPathChart =
+        DrawTrackChart({CentreLine::Light, true, false}, paths, labels, ratio);
+    charts.bothPathsChart = DrawTrackChart({CentreLine::None, true, true}, paths, labels, ratio);
+    charts.bothPathsAndCentreChart =
+        DrawTrackChart({CentreLine::Light, true, true}, paths, labels, ratio);
+    charts.compassOnlyChart = DrawOrbitChart({false, false, false}, paths, labels, ratio);
+    charts.ellipsesChart = DrawOrbitChart({true, false, true}, paths, labels, ratio);
+    charts.ellipsesWithAxesChart = DrawOrbitChart({true, true, false}, paths, labels, ratio);
     return charts;
-}
-
-const QImage& ChartImage(const ChartPictures& charts, TrackChart chart) {
-    switch (chart) {
-    case TrackChart::Image6:
-        return charts.Image6;
-    case TrackChart::Image7:
-        return charts.Image7;
-    case TrackChart::Image1:
-        return charts.Image1;
-    case TrackChart::Image2:
-        break;
-    }
-    return charts.Image2;
-}
-
-const QImage& ChartImage(const ChartPictures& charts, OrbitChart chart) {
-    switch (chart) {
-    case OrbitChart::Image8:
-        return charts.Image8;
-    case OrbitChart::Image3:
-        return charts.Image3;
-    case OrbitChart::Image4:
-        break;
-    }
-    return charts.Image4;
 }
 
 } // namespace sirius

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "ChartSelection.h"
 #include "EphemerisTable.h"
 
 #include <QImage>
 
 namespace sirius {
 
-// The seven chart pictures behind the markers, named after the image controls
-// that hold them. Track charts are 400 x 700, orbit charts 700 x 400 logical
-// pixels, all opaque in kViewImageFormat on white.
+// The seven chart pictures behind the markers, named after what they show and
+// after the window's image controls that hold them. Track charts are 400 x 700, orbit charts 700 x
+// 400 logical pixels, all opaque in kViewImageFormat on white.
 struct ChartPictures {
-    QImage Image6, Image7, Image1, Image2; // track view
-    QImage Image8, Image3, Image4;         // orbit view
+    QImage centreLineChart, siriusAPathChart, bothPathsChart, bothPathsAndCentreChart; // track view
+    QImage compassOnlyChart, ellipsesChart, ellipsesWithAxesChart;                     // orbit view
 };
 
 // Draws all seven charts from the computed table: the paths run through rows
@@ -25,8 +24,5 @@ struct ChartPictures {
 // resolution, in the same logical places and sizes. A logical pixel that is
 // ink at ratio 1 is a block of ink at a higher ratio.
 ChartPictures DrawCharts(const EphemerisTable& table, double devicePixelRatio = 1.0);
-
-const QImage& ChartImage(const ChartPictures& charts, TrackChart chart);
-const QImage& ChartImage(const ChartPictures& charts, OrbitChart chart);
 
 } // namespace sirius

@@ -26,9 +26,6 @@ public:
     // image is clipped; any x and y are valid.
     void Stamp(QImage& image, int x, int y, QRgb fill) const;
 
-    int Radius() const { return radius_; }
-    int PixelRatio() const { return pixelRatio_; }
-
 private:
     // How much of a device pixel the marker covers, 0 ... 255: the whole disc
     // (rim and fill together), and the fill alone. What the disc covers beyond

@@ -50,10 +50,6 @@ void SkyViews::ReleaseBuffers() {
     orbitBuffer_ = QImage();
 }
 
-bool SkyViews::HasBuffers() const {
-    return !trackBuffer_.isNull() && !orbitBuffer_.isNull();
-}
-
 const QImage* SkyViews::TrackBuffer() const {
     return trackBuffer_.isNull() ? nullptr : &trackBuffer_;
 }

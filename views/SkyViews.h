@@ -36,9 +36,6 @@ public:
     void CreateTrackBuffer(int width, int height, double devicePixelRatio = 1.0);
     // At program end; from then on the draw routines draw nothing.
     void ReleaseBuffers();
-    // True while both buffers exist.
-    bool HasBuffers() const;
-
     // Null while the buffer does not exist.
     const QImage* TrackBuffer() const;
     const QImage* OrbitBuffer() const;

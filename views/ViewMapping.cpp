@@ -6,14 +6,6 @@
 namespace sirius {
 namespace {
 
-constexpr long double kTrackScale = 3.81L; // [px per arcsec]
-constexpr int kTrackOriginX = 30;          // centre of mass at T = 0 [px]
-constexpr int kTrackOriginY = 2;
-
-constexpr long double kOrbitScale = 45.0L; // [px per arcsec]
-constexpr int kOrbitOriginX = 430;         // fixed centre of mass [px]
-constexpr int kOrbitOriginY = 240;
-
 // Far outside any view, yet small enough that adding a view's origin or a
 // marker's radius can never overflow an int. A value beyond it (or not a number
 // at all) still lands off the view, and the buffer clips its marker away.
@@ -32,11 +24,12 @@ int RoundedOffset(long double pixels) {
 }
 
 long double TrackOffset(double offset, double drift) {
-    return (static_cast<long double>(offset) + static_cast<long double>(drift)) * kTrackScale;
+    return (static_cast<long double>(offset) + static_cast<long double>(drift)) *
+           kTrackPixelsPerArcsec;
 }
 
 long double OrbitOffset(double offset) {
-    return static_cast<long double>(offset) * kOrbitScale;
+    return static_cast<long double>(offset) * static_cast<long double>(kOrbitPixelsPerArcsec);
 }
 
 } // namespace

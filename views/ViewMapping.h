@@ -16,6 +16,16 @@ inline constexpr int kTrackViewHeight = 700; // [px]
 inline constexpr int kOrbitViewWidth = 700;  // [px]
 inline constexpr int kOrbitViewHeight = 400; // [px]
 
+// Where the mappings below put the centre of mass, and their scales. The
+// charts draw their paths, the orbit chart's axes and its centre mark from
+// these too, so markers and charts always agree.
+inline constexpr int kTrackOriginX = 30; // centre of mass at T = 0 [px]
+inline constexpr int kTrackOriginY = 2;
+inline constexpr long double kTrackPixelsPerArcsec = 3.81L;
+inline constexpr int kOrbitOriginX = 430; // fixed centre of mass [px]
+inline constexpr int kOrbitOriginY = 240;
+inline constexpr int kOrbitPixelsPerArcsec = 45;
+
 // Sizes, places and the mappings below are in logical pixels. On a screen with
 // more device pixels per logical pixel the charts, the frame buffers and the
 // markers are drawn at this many device pixels per logical pixel: the screen's

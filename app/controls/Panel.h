@@ -13,9 +13,6 @@ public:
 
     explicit Panel(QWidget* parent, const QColor& face, Bevel bevel = Bevel::Raised);
 
-    QColor face() const { return face_; }
-    Bevel bevel() const { return bevel_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

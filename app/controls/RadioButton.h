@@ -18,7 +18,6 @@ public:
 
     // Wrap the caption onto further lines within the button's width.
     void setWordWrap(bool on);
-    bool wordWrap() const { return wordWrap_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

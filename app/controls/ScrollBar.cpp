@@ -4,13 +4,11 @@
 
 namespace sirius {
 
-ScrollBar::ScrollBar(QWidget* parent, int minimum, int maximum, int position, int smallStep,
-                     int largeStep)
-    : QScrollBar(Qt::Horizontal, parent) {
-    setRange(minimum, maximum);
-    setValue(position);
-    setSingleStep(smallStep);
-    setPageStep(largeStep);
+ScrollBar::ScrollBar(QWidget* parent, const Range& range) : QScrollBar(Qt::Horizontal, parent) {
+    setRange(range.minimum, range.maximum);
+    setValue(range.position);
+    setSingleStep(range.smallStep);
+    setPageStep(range.largeStep);
     setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -10,8 +10,15 @@ namespace sirius {
 // horizontal bar turns several of these round.)
 class ScrollBar : public QScrollBar {
 public:
-    ScrollBar(QWidget* parent, int minimum, int maximum, int position, int smallStep,
-              int largeStep);
+    struct Range {
+        int minimum;
+        int maximum;
+        int position;
+        int smallStep; // arrow keys and arrow buttons
+        int largeStep; // Page Up and Page Down
+    };
+
+    ScrollBar(QWidget* parent, const Range& range);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -10,8 +10,6 @@ class Shape : public QWidget {
 public:
     Shape(QWidget* parent, const QColor& fill);
 
-    QColor fill() const { return fill_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -55,7 +55,7 @@ TEST(RadioButtons, ExcludeEachOtherOnlyWithinTheirOwnParent) {
 }
 
 TEST(ScrollBarPosition, ClampsEnablesFirstThenRunsTheChangeHandler) {
-    ScrollBar bar(nullptr, 1, 1504, 1, 1, 10);
+    ScrollBar bar(nullptr, {1, 1504, 1, 1, 10});
     bar.setEnabled(false);
     std::vector<std::pair<int, bool>> changes; // position, enabled when the handler ran
     QObject::connect(&bar, &QScrollBar::valueChanged,

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "MainWindow.h"
 #include "PlaybackState.h"
-#include "TForm1.h"
 #include "controls/ImageControl.h"
 #include "controls/PaintBox.h"
 #include "controls/Panel.h"
@@ -23,17 +23,17 @@
 namespace sirius::testing {
 
 // The real window, recording every row it draws.
-class RecordingForm : public TForm1 {
+class RecordingForm : public MainWindow {
 public:
     void DrawRowFrame(int row) override {
         drawnRows.push_back(row);
-        TForm1::DrawRowFrame(row);
+        MainWindow::DrawRowFrame(row);
     }
     std::vector<int> drawnRows;
 };
 
 // Waits until the window has done its start-up work.
-inline bool WaitForStartUp(TForm1& form) {
+inline bool WaitForStartUp(MainWindow& form) {
     return QTest::qWaitFor([&] { return form.Activated(); }, 10000);
 }
 
@@ -70,8 +70,8 @@ protected:
         form = std::make_unique<RecordingForm>();
         form->show();
         ASSERT_TRUE(WaitForStartUp(*form));
-        QTest::mouseClick(form->Button6, Qt::LeftButton);
-        form->ScrollBar2->setValue(form->ScrollBar2->maximum());
+        QTest::mouseClick(form->simulationButton, Qt::LeftButton);
+        form->speedBar->setValue(form->speedBar->maximum());
         form->drawnRows.clear();
     }
     void TearDown() override {
@@ -87,8 +87,9 @@ protected:
     // Starts the animation with the START of the current mode and stops it
     // with "Stopp" as soon as CurrentRow reaches `row`.
     void RunUntilRow(int row) {
-        WhenDuringRun stop([=] { return CurrentRow == row; }, [this] { Click(form->Button1); });
-        Click(form->Button5->isVisible() ? form->Button5 : form->Button3);
+        WhenDuringRun stop([=] { return CurrentRow == row; }, [this] { Click(form->stopButton); });
+        Click(form->trackStartButton->isVisible() ? form->trackStartButton
+                                                  : form->orbitStartButton);
     }
 
     std::unique_ptr<RecordingForm> form;

@@ -49,18 +49,18 @@ protected:
     void Enter(State state) {
         switch (state) {
         case State::ProperMotion:
-            ClickRadio(form->RadioButton11);
+            ClickRadio(form->properMotionMode);
             break;
         case State::CoupledA:
-            ClickRadio(form->RadioButton7);
-            ClickRadio(form->RadioButton9);
+            ClickRadio(form->coupledMode);
+            ClickRadio(form->siriusAOnly);
             break;
         case State::CoupledAB:
-            ClickRadio(form->RadioButton7);
-            ClickRadio(form->RadioButton10);
+            ClickRadio(form->coupledMode);
+            ClickRadio(form->siriusAAndB);
             break;
         case State::Ellipse:
-            ClickRadio(form->RadioButton8);
+            ClickRadio(form->ellipseMode);
             break;
         }
     }
@@ -91,89 +91,89 @@ TEST_F(ModeSwitchingTest, EachStateShowsItsPanelsAndButtons) {
 
 TEST_F(ModeSwitchingTest, FramesAreDrawnInTheViewOfTheMode) {
     Enter(State::Ellipse);
-    EXPECT_EQ(form->PaintBox1->FramesShown(), 1);
-    EXPECT_EQ(form->Image5, form->Image8);
-    const int trackFrames = form->PaintBox2->FramesShown();
+    EXPECT_EQ(form->orbitPaintBox->FramesShown(), 1);
+    EXPECT_EQ(form->currentOrbitChart, form->compassOnlyChart);
+    const int trackFrames = form->trackPaintBox->FramesShown();
     Enter(State::CoupledAB);
-    EXPECT_EQ(form->PaintBox2->FramesShown(), trackFrames + 2); // mode, then star choice
+    EXPECT_EQ(form->trackPaintBox->FramesShown(), trackFrames + 2); // mode, then star choice
     EXPECT_EQ(form->ChosenFrameMode(), FrameMode::CoupledSiriusAB);
 }
 
 TEST_F(ModeSwitchingTest, ModeButtonDuringARunStopsItAndShowsTheNextRow) {
     WhenDuringRun change([] { return CurrentRow == 30; },
-                         [this] { ClickRadio(form->RadioButton8); });
-    Click(form->Button5);
+                         [this] { ClickRadio(form->ellipseMode); });
+    Click(form->trackStartButton);
     EXPECT_TRUE(StopRequested);
     EXPECT_EQ(CurrentRow, 30);
     EXPECT_EQ(form->drawnRows.back(), 30);
-    EXPECT_EQ(form->ScrollBar1->value(), 30);
-    EXPECT_TRUE(form->ScrollBar1->isEnabled());
-    EXPECT_FALSE(form->RadioButton12->isEnabled()); // until "Stopp"
-    EXPECT_TRUE(form->Panel2->isVisible());
+    EXPECT_EQ(form->timeBar->value(), 30);
+    EXPECT_TRUE(form->timeBar->isEnabled());
+    EXPECT_FALSE(form->earlierWindow->isEnabled()); // until "Stopp"
+    EXPECT_TRUE(form->orbitView->isVisible());
 }
 
 TEST_F(ModeSwitchingTest, StarButtonDuringARunStopsIt) {
     Enter(State::CoupledA);
     form->drawnRows.clear();
     WhenDuringRun change([] { return CurrentRow == 25; },
-                         [this] { ClickRadio(form->RadioButton10); });
-    Click(form->Button5);
+                         [this] { ClickRadio(form->siriusAAndB); });
+    Click(form->trackStartButton);
     EXPECT_EQ(CurrentRow, 25);
     EXPECT_EQ(form->drawnRows.back(), 25);
-    EXPECT_EQ(form->ScrollBar1->value(), 25);
-    EXPECT_TRUE(form->ScrollBar1->isEnabled());
-    EXPECT_TRUE(form->Panel7->isVisible());
+    EXPECT_EQ(form->timeBar->value(), 25);
+    EXPECT_TRUE(form->timeBar->isEnabled());
+    EXPECT_TRUE(form->separationsPanel->isVisible());
 }
 
 TEST_F(ModeSwitchingTest, ChartOptionsSpareARunAndRedrawWhileStopped) {
     Enter(State::CoupledAB);
     form->drawnRows.clear();
     WhenDuringRun option([] { return CurrentRow == 10; },
-                         [this] { ClickRadio(form->RadioButton2); });
+                         [this] { ClickRadio(form->trackWithPaths); });
     RunUntilRow(40);
     std::vector<int> expected(40);
     std::iota(expected.begin(), expected.end(), 1);
     EXPECT_EQ(form->drawnRows, expected); // no extra frame, no stop
-    EXPECT_EQ(form->Image9, form->Image1);
+    EXPECT_EQ(form->currentTrackChart, form->bothPathsChart);
 
     form->drawnRows.clear();
-    ClickRadio(form->RadioButton3);
+    ClickRadio(form->trackWithCentreOfMass);
     EXPECT_EQ(form->drawnRows, std::vector<int>{40});
-    EXPECT_EQ(form->Image9, form->Image2);
+    EXPECT_EQ(form->currentTrackChart, form->bothPathsAndCentreChart);
 }
 
 TEST_F(ModeSwitchingTest, ProperMotionModeResetsTheCurveOption) {
     Enter(State::CoupledAB);
-    ClickRadio(form->RadioButton2);
-    EXPECT_EQ(form->Image9, form->Image1);
+    ClickRadio(form->trackWithPaths);
+    EXPECT_EQ(form->currentTrackChart, form->bothPathsChart);
     Enter(State::ProperMotion);
-    EXPECT_TRUE(form->RadioButton1->isChecked());
+    EXPECT_TRUE(form->trackWithoutPaths->isChecked());
     Enter(State::CoupledAB);
-    EXPECT_TRUE(form->RadioButton1->isChecked());
-    EXPECT_EQ(form->Image9, form->Image6);
+    EXPECT_TRUE(form->trackWithoutPaths->isChecked());
+    EXPECT_EQ(form->currentTrackChart, form->centreLineChart);
     // Coupled, ellipse, coupled: the curve option stays.
-    ClickRadio(form->RadioButton3);
+    ClickRadio(form->trackWithCentreOfMass);
     Enter(State::Ellipse);
-    ClickRadio(form->RadioButton7);
-    EXPECT_TRUE(form->RadioButton3->isChecked());
-    EXPECT_EQ(form->Image9, form->Image2);
+    ClickRadio(form->coupledMode);
+    EXPECT_TRUE(form->trackWithCentreOfMass->isChecked());
+    EXPECT_EQ(form->currentTrackChart, form->bothPathsAndCentreChart);
 }
 
 TEST_F(ModeSwitchingTest, SiriusAAfterCentreOfMassKeepsTheHiddenOption) {
     Enter(State::CoupledAB);
-    ClickRadio(form->RadioButton3);
-    EXPECT_EQ(form->Image9, form->Image2);
-    ClickRadio(form->RadioButton9);
-    EXPECT_TRUE(form->RadioButton3->isHidden());
-    EXPECT_TRUE(form->RadioButton3->isChecked());
-    EXPECT_EQ(form->Image9, form->Image7);
+    ClickRadio(form->trackWithCentreOfMass);
+    EXPECT_EQ(form->currentTrackChart, form->bothPathsAndCentreChart);
+    ClickRadio(form->siriusAOnly);
+    EXPECT_TRUE(form->trackWithCentreOfMass->isHidden());
+    EXPECT_TRUE(form->trackWithCentreOfMass->isChecked());
+    EXPECT_EQ(form->currentTrackChart, form->siriusAPathChart);
 }
 
 TEST_F(ModeSwitchingTest, ClickOnTheCheckedButtonChangesNothing) {
     WhenDuringRun again([] { return CurrentRow == 10; },
                         [this] {
-                            ClickRadio(form->RadioButton11);
-                            ClickRadio(form->RadioButton13);
+                            ClickRadio(form->properMotionMode);
+                            ClickRadio(form->laterWindow);
                         });
     RunUntilRow(20);
     std::vector<int> expected(20);
@@ -187,26 +187,26 @@ TEST_F(ModeSwitchingTest, ClickOnTheCheckedButtonChangesNothing) {
 TEST_F(ModeSwitchingTest, StarClickQueuedBehindTheEllipseModeKeepsTheSeparations) {
     Enter(State::CoupledAB);
     QMetaObject::invokeMethod(
-        form.get(), [this] { ClickRadio(form->RadioButton9); }, Qt::QueuedConnection);
-    ClickRadio(form->RadioButton8);
-    EXPECT_TRUE(form->RadioButton8->isChecked());
-    EXPECT_TRUE(form->RadioButton9->isChecked()); // the star click did take effect
-    EXPECT_TRUE(form->Panel7->isVisible());
-    EXPECT_TRUE(form->Panel2->isVisible());
+        form.get(), [this] { ClickRadio(form->siriusAOnly); }, Qt::QueuedConnection);
+    ClickRadio(form->ellipseMode);
+    EXPECT_TRUE(form->ellipseMode->isChecked());
+    EXPECT_TRUE(form->siriusAOnly->isChecked()); // the star click did take effect
+    EXPECT_TRUE(form->separationsPanel->isVisible());
+    EXPECT_TRUE(form->orbitView->isVisible());
 }
 
 TEST_F(ModeSwitchingTest, OrbitChartFollowsTheChartOptions) {
     Enter(State::Ellipse);
     const std::pair<QAbstractButton*, ImageControl*> cases[] = {
-        {form->RadioButton5, form->Image3},
-        {form->RadioButton6, form->Image4},
-        {form->RadioButton4, form->Image8},
+        {form->orbitWithPaths, form->ellipsesChart},
+        {form->orbitWithAxes, form->ellipsesWithAxesChart},
+        {form->orbitWithoutPaths, form->compassOnlyChart},
     };
     for (const auto& [button, chart] : cases) {
-        const int frames = form->PaintBox1->FramesShown();
+        const int frames = form->orbitPaintBox->FramesShown();
         ClickRadio(button);
-        EXPECT_EQ(form->Image5, chart);
-        EXPECT_EQ(form->PaintBox1->FramesShown(), frames + 1);
+        EXPECT_EQ(form->currentOrbitChart, chart);
+        EXPECT_EQ(form->orbitPaintBox->FramesShown(), frames + 1);
     }
 }
 

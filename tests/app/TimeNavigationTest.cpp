@@ -16,8 +16,8 @@ protected:
         FormTest::TearDown();
     }
     void PressOnBar(Qt::Key key) {
-        form->ScrollBar1->setFocus();
-        QTest::keyClick(form->ScrollBar1, key);
+        form->timeBar->setFocus();
+        QTest::keyClick(form->timeBar, key);
     }
 };
 
@@ -34,7 +34,7 @@ TEST_F(TimeNavigationTest, KeysStepThroughTime) {
         {Qt::Key_Home, 100, 1},    {Qt::Key_End, 100, 1504},     {Qt::Key_Left, 1, 1},
     };
     for (const KeyCase& c : cases) {
-        form->ScrollBar1->setValue(c.from);
+        form->timeBar->setValue(c.from);
         form->drawnRows.clear();
         PressOnBar(c.key);
         EXPECT_EQ(CurrentRow, c.to) << "key " << c.key << " from " << c.from;
@@ -45,19 +45,19 @@ TEST_F(TimeNavigationTest, KeysStepThroughTime) {
 }
 
 TEST_F(TimeNavigationTest, SpeedBarKeysGoFasterToTheRight) {
-    form->ScrollBar2->setValue(5000);
-    form->ScrollBar2->setFocus();
-    QTest::keyClick(form->ScrollBar2, Qt::Key_Right);
-    EXPECT_EQ(form->ScrollBar2->value(), 5001);
-    QTest::keyClick(form->ScrollBar2, Qt::Key_PageDown);
-    EXPECT_EQ(form->ScrollBar2->value(), 5002);
-    QTest::keyClick(form->ScrollBar2, Qt::Key_Left);
-    EXPECT_EQ(form->ScrollBar2->value(), 5001);
+    form->speedBar->setValue(5000);
+    form->speedBar->setFocus();
+    QTest::keyClick(form->speedBar, Qt::Key_Right);
+    EXPECT_EQ(form->speedBar->value(), 5001);
+    QTest::keyClick(form->speedBar, Qt::Key_PageDown);
+    EXPECT_EQ(form->speedBar->value(), 5002);
+    QTest::keyClick(form->speedBar, Qt::Key_Left);
+    EXPECT_EQ(form->speedBar->value(), 5001);
     EXPECT_EQ(DelayCount, (10010 - 5001) * 100);
 }
 
 TEST_F(TimeNavigationTest, DraggingTheThumbDrawsEveryPositionItPasses) {
-    QScrollBar* bar = form->ScrollBar1;
+    QScrollBar* bar = form->timeBar;
     QStyleOptionSlider option;
     option.initFrom(bar);
     option.orientation = bar->orientation();
@@ -85,7 +85,7 @@ TEST_F(TimeNavigationTest, DraggingTheThumbDrawsEveryPositionItPasses) {
 }
 
 TEST_F(TimeNavigationTest, SettingTheBarWhereItStandsRedrawsNothing) {
-    form->ScrollBar1->setValue(1);
+    form->timeBar->setValue(1);
     EXPECT_TRUE(form->drawnRows.empty());
 }
 
@@ -107,55 +107,55 @@ TEST_F(TimeNavigationTest, ReadoutsShowYearAndSeparations) {
         QLocale::setDefault(comma ? QLocale(QLocale::German, QLocale::Germany)
                                   : QLocale(QLocale::English, QLocale::UnitedStates));
         for (const ReadoutCase& c : cases) {
-            ClickRadio(c.earlierWindow ? form->RadioButton12 : form->RadioButton13);
-            form->ScrollBar1->setValue(c.row);
+            ClickRadio(c.earlierWindow ? form->earlierWindow : form->laterWindow);
+            form->timeBar->setValue(c.row);
             const auto expect = [comma](const char* text) {
                 QString s = QString::fromLatin1(text);
                 return comma ? s.replace(u'.', u',') : s;
             };
             SCOPED_TRACE(::testing::Message() << "row " << c.row << (comma ? " comma" : " point"));
-            EXPECT_EQ(form->Edit1->text(), expect(c.year));
-            EXPECT_EQ(form->Edit2->text(), expect(c.apparent));
-            EXPECT_EQ(form->Edit3->text(), expect(c.trueSeparation));
+            EXPECT_EQ(form->yearReadout->text(), expect(c.year));
+            EXPECT_EQ(form->apparentSeparationReadout->text(), expect(c.apparent));
+            EXPECT_EQ(form->trueSeparationReadout->text(), expect(c.trueSeparation));
         }
     }
 }
 
 TEST_F(TimeNavigationTest, ZurueckAtRowOneDrawsOnceAndElsewhereTwice) {
-    form->ScrollBar1->setEnabled(false);
-    Click(form->Button7);
+    form->timeBar->setEnabled(false);
+    Click(form->backButton);
     EXPECT_EQ(form->drawnRows, std::vector<int>{1});
-    EXPECT_FALSE(form->ScrollBar1->isEnabled()); // the bar did not move
+    EXPECT_FALSE(form->timeBar->isEnabled()); // the bar did not move
 
-    form->ScrollBar1->setValue(300);
-    form->ScrollBar1->setEnabled(false);
+    form->timeBar->setValue(300);
+    form->timeBar->setEnabled(false);
     form->drawnRows.clear();
-    Click(form->Button7);
+    Click(form->backButton);
     EXPECT_EQ(form->drawnRows, (std::vector<int>{1, 1}));
-    EXPECT_TRUE(form->ScrollBar1->isEnabled());
+    EXPECT_TRUE(form->timeBar->isEnabled());
     EXPECT_EQ(CurrentRow, 1);
-    EXPECT_EQ(form->ScrollBar1->value(), 1);
+    EXPECT_EQ(form->timeBar->value(), 1);
 }
 
 TEST_F(TimeNavigationTest, TimeWindowChangesOnlyTheYear) {
-    const QString apparent = form->Edit2->text();
-    ClickRadio(form->RadioButton12);
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("1743.9"));
-    EXPECT_EQ(form->Edit2->text(), apparent);
+    const QString apparent = form->apparentSeparationReadout->text();
+    ClickRadio(form->earlierWindow);
+    EXPECT_EQ(form->yearReadout->text(), QStringLiteral("1743.9"));
+    EXPECT_EQ(form->apparentSeparationReadout->text(), apparent);
     EXPECT_EQ(form->drawnRows, std::vector<int>{1});
-    ClickRadio(form->RadioButton12); // already chosen: nothing happens
+    ClickRadio(form->earlierWindow); // already chosen: nothing happens
     EXPECT_EQ(form->drawnRows, std::vector<int>{1});
-    ClickRadio(form->RadioButton13);
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("1894.3"));
+    ClickRadio(form->laterWindow);
+    EXPECT_EQ(form->yearReadout->text(), QStringLiteral("1894.3"));
 }
 
 TEST_F(TimeNavigationTest, StoppWhileStoppedEnablesAndFocusesWithoutRedrawing) {
-    form->ScrollBar1->setEnabled(false);
-    form->RadioButton12->setEnabled(false);
-    Click(form->Button1);
-    EXPECT_TRUE(form->ScrollBar1->isEnabled());
-    EXPECT_TRUE(form->RadioButton12->isEnabled());
-    EXPECT_TRUE(form->ScrollBar1->hasFocus());
+    form->timeBar->setEnabled(false);
+    form->earlierWindow->setEnabled(false);
+    Click(form->stopButton);
+    EXPECT_TRUE(form->timeBar->isEnabled());
+    EXPECT_TRUE(form->earlierWindow->isEnabled());
+    EXPECT_TRUE(form->timeBar->hasFocus());
     EXPECT_TRUE(form->drawnRows.empty());
 }
 

@@ -1,5 +1,8 @@
 #include "VisualStyle.h"
 
+#include "MainWindow.h"
+#include "controls/ProgressBar.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -109,14 +112,12 @@ TEST(VisualStyleTest, ControlsKeepTheirOwnFontsAndColours) {
     }
 }
 
-TEST(VisualStyleTest, ProgressBarShowsTheDarkRedBar) {
+// The bar's colour is the window's own; it holds under the style's sheet.
+TEST(VisualStyleTest, WindowsProgressBarShowsTheDarkRedBar) {
     ApplyOrFail();
-    QProgressBar bar;
-    bar.setGeometry(0, 0, 217, 17);
-    bar.setRange(0, 1530);
+    MainWindow window;
+    QProgressBar& bar = *window.progressBar;
     bar.setValue(765);
-    bar.setTextVisible(false);
-    bar.show();
     const QImage image = bar.grab().toImage();
     const int red = PixelsOfColour(image, qRgb(0x80, 0x40, 0x40));
     EXPECT_GT(red, 217 * 17 / 4) << "about half the bar is filled";

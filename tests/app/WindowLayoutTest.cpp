@@ -95,12 +95,12 @@ const ControlCase kControls[] = {
 
 class ControlTreeTest : public ::testing::TestWithParam<ControlCase> {
 protected:
-    static void SetUpTestSuite() { form_ = new TForm1; }
+    static void SetUpTestSuite() { form_ = new MainWindow; }
     static void TearDownTestSuite() {
         delete form_;
         form_ = nullptr;
     }
-    static inline TForm1* form_ = nullptr;
+    static inline MainWindow* form_ = nullptr;
 };
 
 QString Caption(const QWidget* w) {
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Layout, ControlTreeTest, ::testing::ValuesIn(kControls)
 
 class WindowTest : public ::testing::Test {
 protected:
-    TForm1 form;
+    MainWindow form;
     // Position of a child among its siblings, back (0) to front.
     static int StackIndex(const QWidget* w) {
         return static_cast<int>(w->parentWidget()->children().indexOf(const_cast<QWidget*>(w)));
@@ -144,36 +144,37 @@ protected:
 TEST_F(WindowTest, CaptionFontAndScrollRanges) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Bewegung des Sirius-Systems"));
     EXPECT_EQ(form.font().pixelSize(), 11);
-    EXPECT_EQ(form.ScrollBar1->minimum(), 1);
-    EXPECT_EQ(form.ScrollBar1->maximum(), 1504);
-    EXPECT_EQ(form.ScrollBar1->value(), 1);
-    EXPECT_EQ(form.ScrollBar1->singleStep(), 1);
-    EXPECT_EQ(form.ScrollBar1->pageStep(), 10);
-    EXPECT_EQ(form.ScrollBar2->minimum(), 10);
-    EXPECT_EQ(form.ScrollBar2->maximum(), 10000);
-    EXPECT_EQ(form.ScrollBar2->value(), 7000);
-    EXPECT_TRUE(form.Edit1->isReadOnly() && form.Edit2->isReadOnly() && form.Edit3->isReadOnly());
-    EXPECT_EQ(form.Image9, form.EmptyImage9);
-    EXPECT_EQ(form.Image5, form.EmptyImage5);
+    EXPECT_EQ(form.timeBar->minimum(), 1);
+    EXPECT_EQ(form.timeBar->maximum(), 1504);
+    EXPECT_EQ(form.timeBar->value(), 1);
+    EXPECT_EQ(form.timeBar->singleStep(), 1);
+    EXPECT_EQ(form.timeBar->pageStep(), 10);
+    EXPECT_EQ(form.speedBar->minimum(), 10);
+    EXPECT_EQ(form.speedBar->maximum(), 10000);
+    EXPECT_EQ(form.speedBar->value(), 7000);
+    EXPECT_TRUE(form.yearReadout->isReadOnly() && form.apparentSeparationReadout->isReadOnly() &&
+                form.trueSeparationReadout->isReadOnly());
+    EXPECT_EQ(form.currentTrackChart, form.emptyTrackImage);
+    EXPECT_EQ(form.currentOrbitChart, form.emptyOrbitImage);
 }
 
 // Where controls share a place, the one named later lies in front.
 TEST_F(WindowTest, ControlsSharingAPlaceLieInTheirOrder) {
     const std::vector<std::pair<const QWidget*, const QWidget*>> backToFront = {
-        {form.Shape2, form.Shape1},
-        {form.Shape1, form.Panel1},
-        {form.Panel1, form.Panel2},
-        {form.Panel3, form.Panel5},
-        {form.Button3, form.Button5},
-        {form.Panel2, form.Panel10},
-        {form.Panel9, form.Panel10},
-        {form.Panel8, form.Panel10},
-        {form.Button6, form.Panel11},
-        {form.Image6, form.PaintBox2},
-        {form.Image2, form.PaintBox2},
-        {form.Label1, form.Edit1},
+        {form.background, form.viewFrame},
+        {form.viewFrame, form.trackView},
+        {form.trackView, form.orbitView},
+        {form.orbitOptionsPanel, form.trackOptionsPanel},
+        {form.orbitStartButton, form.trackStartButton},
+        {form.orbitView, form.preparationScreen},
+        {form.timePanel, form.preparationScreen},
+        {form.playbackPanel, form.preparationScreen},
+        {form.simulationButton, form.progressPanel},
+        {form.centreLineChart, form.trackPaintBox},
+        {form.bothPathsAndCentreChart, form.trackPaintBox},
+        {form.yearLabel, form.yearReadout},
         // The orbit view's paint box lies in front of its chart so that its frames show.
-        {form.Image8, form.PaintBox1},
+        {form.compassOnlyChart, form.orbitPaintBox},
     };
     for (const auto& [back, front] : backToFront)
         EXPECT_LT(StackIndex(back), StackIndex(front))
@@ -183,9 +184,9 @@ TEST_F(WindowTest, ControlsSharingAPlaceLieInTheirOrder) {
 TEST_F(WindowTest, OnlyTheBackgroundFollowsTheWindowSize) {
     form.show();
     form.resize(1400, 1000);
-    EXPECT_EQ(form.Shape2->geometry(), QRect(0, 0, 1400, 1000));
-    EXPECT_EQ(form.Panel8->geometry(), QRect(718, 415, 289, 293));
-    EXPECT_EQ(form.Panel10->geometry(), QRect(8, 8, 1001, 705));
+    EXPECT_EQ(form.background->geometry(), QRect(0, 0, 1400, 1000));
+    EXPECT_EQ(form.playbackPanel->geometry(), QRect(718, 415, 289, 293));
+    EXPECT_EQ(form.preparationScreen->geometry(), QRect(8, 8, 1001, 705));
 }
 
 // A screen reader can name every control and read the year and separations.
@@ -197,24 +198,24 @@ TEST_F(WindowTest, EveryControlHasAnAccessibleName) {
         ASSERT_NE(a, nullptr) << c.name;
         EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty()) << c.name;
     }
-    form.Edit1->setText(QStringLiteral("1894.3"));
-    QAccessibleInterface* year = QAccessible::queryAccessibleInterface(form.Edit1);
+    form.yearReadout->setText(QStringLiteral("1894.3"));
+    QAccessibleInterface* year = QAccessible::queryAccessibleInterface(form.yearReadout);
     EXPECT_EQ(year->text(QAccessible::Name), QStringLiteral("Jahreszahl"));
     EXPECT_EQ(year->text(QAccessible::Value), QStringLiteral("1894.3"));
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(form.Edit2)
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(form.apparentSeparationReadout)
                     ->text(QAccessible::Name)
                     .contains(QStringLiteral("scheinbar (am Himmel)")));
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(form.Edit3)
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(form.trueSeparationReadout)
                     ->text(QAccessible::Name)
                     .contains(QStringLiteral("wirklich (im Weltraum)")));
 }
 
 TEST_F(WindowTest, ReadoutsCannotBeEdited) {
     form.show();
-    form.Edit1->setText(QStringLiteral("1894.3"));
-    form.Edit1->setFocus();
-    QTest::keyClicks(form.Edit1, QStringLiteral("99"));
-    EXPECT_EQ(form.Edit1->text(), QStringLiteral("1894.3"));
+    form.yearReadout->setText(QStringLiteral("1894.3"));
+    form.yearReadout->setFocus();
+    QTest::keyClicks(form.yearReadout, QStringLiteral("99"));
+    EXPECT_EQ(form.yearReadout->text(), QStringLiteral("1894.3"));
 }
 
 } // namespace

@@ -49,23 +49,24 @@ TrackChoice ChoiceOf(const TrackRuleCase& c) {
 constexpr TrackRuleCase kTrackRuleCases[] = {
     // Every state the window can be in.
     {"ProperMotion_WithoutPaths_A", Mode::ProperMotion, Curve::WithoutPaths, Star::A,
-     TrackChart::Image6},
+     TrackChart::CentreLine},
     {"ProperMotion_WithoutPaths_AB", Mode::ProperMotion, Curve::WithoutPaths, Star::AB,
-     TrackChart::Image6},
-    {"Coupled_WithoutPaths_A", Mode::Coupled, Curve::WithoutPaths, Star::A, TrackChart::Image6},
-    {"Coupled_WithoutPaths_AB", Mode::Coupled, Curve::WithoutPaths, Star::AB, TrackChart::Image6},
-    {"Coupled_WithPaths_A", Mode::Coupled, Curve::WithPaths, Star::A, TrackChart::Image7},
-    {"Coupled_WithPaths_AB", Mode::Coupled, Curve::WithPaths, Star::AB, TrackChart::Image1},
+     TrackChart::CentreLine},
+    {"Coupled_WithoutPaths_A", Mode::Coupled, Curve::WithoutPaths, Star::A, TrackChart::CentreLine},
+    {"Coupled_WithoutPaths_AB", Mode::Coupled, Curve::WithoutPaths, Star::AB,
+     TrackChart::CentreLine},
+    {"Coupled_WithPaths_A", Mode::Coupled, Curve::WithPaths, Star::A, TrackChart::SiriusAPath},
+    {"Coupled_WithPaths_AB", Mode::Coupled, Curve::WithPaths, Star::AB, TrackChart::BothPaths},
     // "mit Schwerpunkt" stays checked, hidden, when "Sirius A" is chosen.
     {"Coupled_WithCentreOfMass_A", Mode::Coupled, Curve::WithCentreOfMass, Star::A,
-     TrackChart::Image7},
+     TrackChart::SiriusAPath},
     {"Coupled_WithCentreOfMass_AB", Mode::Coupled, Curve::WithCentreOfMass, Star::AB,
-     TrackChart::Image2},
+     TrackChart::BothPathsAndCentre},
     // A later step overrides the proper-motion step.
     {"ProperMotion_WithPaths_AB", Mode::ProperMotion, Curve::WithPaths, Star::AB,
-     TrackChart::Image1},
+     TrackChart::BothPaths},
     // The proper-motion step needs no curve or star option.
-    {"ProperMotion_NoOptions", Mode::ProperMotion, Curve::None, Star::None, TrackChart::Image6},
+    {"ProperMotion_NoOptions", Mode::ProperMotion, Curve::None, Star::None, TrackChart::CentreLine},
     // No step applies: the current chart is kept.
     {"Coupled_WithoutPaths_NoStar", Mode::Coupled, Curve::WithoutPaths, Star::None, std::nullopt},
     {"Coupled_WithPaths_NoStar", Mode::Coupled, Curve::WithPaths, Star::None, std::nullopt},
@@ -84,9 +85,9 @@ INSTANTIATE_TEST_SUITE_P(Choices, TrackRuleTest, ::testing::ValuesIn(kTrackRuleC
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OrbitRuleTest, ChoosesTheChartOfTheCheckedOption) {
-    EXPECT_EQ(SelectOrbitChart(true, false, false), OrbitChart::Image8);
-    EXPECT_EQ(SelectOrbitChart(false, true, false), OrbitChart::Image3);
-    EXPECT_EQ(SelectOrbitChart(false, false, true), OrbitChart::Image4);
+    EXPECT_EQ(SelectOrbitChart(true, false, false), OrbitChart::CompassOnly);
+    EXPECT_EQ(SelectOrbitChart(false, true, false), OrbitChart::Ellipses);
+    EXPECT_EQ(SelectOrbitChart(false, false, true), OrbitChart::EllipsesWithAxes);
     EXPECT_EQ(SelectOrbitChart(false, false, false), std::nullopt);
 }
 

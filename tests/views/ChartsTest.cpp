@@ -43,10 +43,13 @@ struct NamedChart {
 };
 
 constexpr NamedChart kCharts[] = {
-    {"Image6", &ChartPictures::Image6, true},  {"Image7", &ChartPictures::Image7, true},
-    {"Image1", &ChartPictures::Image1, true},  {"Image2", &ChartPictures::Image2, true},
-    {"Image8", &ChartPictures::Image8, false}, {"Image3", &ChartPictures::Image3, false},
-    {"Image4", &ChartPictures::Image4, false},
+    {"Image6", &ChartPictures::centreLineChart, true},
+    {"Image7", &ChartPictures::siriusAPathChart, true},
+    {"Image1", &ChartPictures::bothPathsChart, true},
+    {"Image2", &ChartPictures::bothPathsAndCentreChart, true},
+    {"Image8", &ChartPictures::compassOnlyChart, false},
+    {"Image3", &ChartPictures::ellipsesChart, false},
+    {"Image4", &ChartPictures::ellipsesWithAxesChart, false},
 };
 
 class ChartsTest : public ::testing::Test {
@@ -75,16 +78,6 @@ TEST_F(ChartsTest, EveryChartIsAWhitePictureOfItsViewsSize) {
                 white += IsWhite(Pixel(chart, x, y));
         EXPECT_GT(white, chart.width() * chart.height() * 95L / 100);
     }
-}
-
-TEST_F(ChartsTest, ChartImageNamesEachPicture) {
-    EXPECT_EQ(&ChartImage(Charts(), TrackChart::Image6), &Charts().Image6);
-    EXPECT_EQ(&ChartImage(Charts(), TrackChart::Image7), &Charts().Image7);
-    EXPECT_EQ(&ChartImage(Charts(), TrackChart::Image1), &Charts().Image1);
-    EXPECT_EQ(&ChartImage(Charts(), TrackChart::Image2), &Charts().Image2);
-    EXPECT_EQ(&ChartImage(Charts(), OrbitChart::Image8), &Charts().Image8);
-    EXPECT_EQ(&ChartImage(Charts(), OrbitChart::Image3), &Charts().Image3);
-    EXPECT_EQ(&ChartImage(Charts(), OrbitChart::Image4), &Charts().Image4);
 }
 
 // --- Compass and scale bar ---------------------------------------------------
@@ -119,8 +112,8 @@ TEST_F(ChartsTest, EveryChartHasItsCompassTopRight) {
                             {x + 20, 91},
                             {x + 53, 90},
                             {x - 1, 91}});
-        // The compass is the only ink of Image8 (its letters within two pixels).
-        if (c.member == &ChartPictures::Image8) {
+        // The compass is the only ink of compassOnlyChart (its letters within two pixels).
+        if (c.member == &ChartPictures::compassOnlyChart) {
             EXPECT_TRUE(
                 QRect(QPoint(587, 24), QPoint(659, 96)).contains(InkBox(chart, chart.rect())));
         }
@@ -219,8 +212,8 @@ bool DarkInk(QRgb c) {
     return qGreen(c) == 0 && std::min(qRed(c), qBlue(c)) == 0;
 }
 
-TEST_F(ChartsTest, Image4HasAxesTicksAndOriginSquare) {
-    const QImage& chart = Charts().Image4;
+TEST_F(ChartsTest, ChartWithAxesHasTicksAndOriginSquare) {
+    const QImage& chart = Charts().ellipsesWithAxesChart;
     for (int x = 0; x < 700; ++x)
         EXPECT_TRUE(DarkInk(Pixel(chart, x, 240))) << "horizontal axis at x = " << x;
     for (int y = 0; y < 400; ++y)
@@ -244,13 +237,13 @@ TEST_F(ChartsTest, Image4HasAxesTicksAndOriginSquare) {
                         {428, 238}});
 }
 
-TEST_F(ChartsTest, Image3HasTheCentreMarkAndNoAxes) {
-    const QImage& chart = Charts().Image3;
+TEST_F(ChartsTest, EllipsesChartHasTheCentreMarkAndNoAxes) {
+    const QImage& chart = Charts().ellipsesChart;
     for (const auto& [x, y] : {std::pair{430, 240}, {429, 240}, {431, 240}, {430, 239}, {430, 241}})
         EXPECT_TRUE(IsBlack(Pixel(chart, x, y))) << "at " << x << ", " << y;
     ExpectWhite(chart, {{429, 239}, {431, 241}, {428, 240}, {430, 238}, {0, 240}, {430, 0}});
-    ExpectWhite(Charts().Image4, {{0, 239}});
-    ExpectWhite(Charts().Image8, {{0, 240}, {430, 0}, {430, 240}});
+    ExpectWhite(Charts().ellipsesWithAxesChart, {{0, 239}});
+    ExpectWhite(Charts().compassOnlyChart, {{0, 240}, {430, 0}, {430, 240}});
 }
 
 // --- Paths -------------------------------------------------------------------
@@ -300,8 +293,8 @@ TEST_F(ChartsTest, EachChartShowsItsPaths) {
         {"Image2", 163, true, true},   {"Image8", 0, false, false},  {"Image3", 0, true, true},
         {"Image4", 0, true, true},
     };
-    // How much of one pixel per row the dark line of Image6 covers.
-    const double imageSixCoverage = CentreLineDarkening(Charts().Image6) / (255.0 - 115);
+    // How much of one pixel per row the dark line of centreLineChart covers.
+    const double imageSixCoverage = CentreLineDarkening(Charts().centreLineChart) / (255.0 - 115);
     EXPECT_GT(imageSixCoverage, 0.6);
     EXPECT_LT(imageSixCoverage, 1.1);
     for (const ContentsCase& c : kCases) {
@@ -551,7 +544,7 @@ TEST_F(HighDensityChartsTest, CompassScaleBarAndAxesCoverTheBlocksOfTheirPixels)
                               {{22, 646}, {138, 646}, {23, 636}, {42, 640}, {80, 645}, {80, 647}});
         }
     }
-    const QImage& axes = Charts().Image4;
+    const QImage& axes = Charts().ellipsesWithAxesChart;
     ExpectBlackBlocks(axes, 429, 239, 431, 241); // origin square
     for (int x = 25; x <= 655; x += 45)
         for (int y = 237; y <= 243; ++y)
@@ -561,9 +554,9 @@ TEST_F(HighDensityChartsTest, CompassScaleBarAndAxesCoverTheBlocksOfTheirPixels)
     for (const int y : {0, 100, 399})
         EXPECT_TRUE(WholeBlock(axes, 430, y, DarkInk)) << "vertical axis at y = " << y;
     ExpectWhiteBlocks(axes, {{25, 236}, {25, 244}, {50, 239}, {50, 241}, {428, 238}});
-    ExpectBlackBlocks(Charts().Image3, 429, 240, 431, 240); // centre mark
-    ExpectBlackBlocks(Charts().Image3, 430, 239, 430, 241);
-    ExpectWhiteBlocks(Charts().Image3, {{429, 239}, {431, 241}});
+    ExpectBlackBlocks(Charts().ellipsesChart, 429, 240, 431, 240); // centre mark
+    ExpectBlackBlocks(Charts().ellipsesChart, 430, 239, 430, 241);
+    ExpectWhiteBlocks(Charts().ellipsesChart, {{429, 239}, {431, 241}});
 }
 
 class HighDensityChartTextTest : public HighDensityChartsTest,
@@ -595,7 +588,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, HighDensityChartTextTest, ::testing::Range<std:
                          });
 
 TEST_F(HighDensityChartsTest, ScaleLabelsAreCentredOverTheirTicks) {
-    const QImage& chart = Charts().Image6;
+    const QImage& chart = Charts().centreLineChart;
     for (const int tick : {23, 61, 99, 137}) {
         const QRect area = DeviceRect(QRect(QPoint(tick - 15, 619), QPoint(tick + 15, 635)));
         const PixelBox ink = ToPixelBox(BoxOf(chart, area, IsBlack));
@@ -620,15 +613,15 @@ TEST_F(HighDensityChartsTest, LettersAndPathsAreDrawnAtDeviceResolution) {
                 const QRgb first = Pixel(chart, kRatio * x, kRatio * y);
                 mixedBlocks += !WholeBlock(chart, x, y, [&](QRgb p) { return p == first; });
             }
-        // Image8 holds just the compass: its two letters and four head strokes.
-        EXPECT_GT(mixedBlocks, c.member == &ChartPictures::Image8 ? 30 : 1000);
+        // compassOnlyChart holds just the compass: its two letters and four head strokes.
+        EXPECT_GT(mixedBlocks, c.member == &ChartPictures::compassOnlyChart ? 30 : 1000);
     }
 }
 
 TEST_F(HighDensityChartsTest, TheCentreOfMassLineKeepsItsWidthAndShade) {
     // Summed across a device row, the darkening of the grey line measures how
     // many device pixels it covers: one logical pixel is two.
-    const QImage& chart = Charts().Image6;
+    const QImage& chart = Charts().centreLineChart;
     const TEphemerisRow& first = ComputedTable()[1];
     const TEphemerisRow& last = ComputedTable()[EphemerisTable::kLastFilledRow];
     const QPointF from = PathPoint(first, true, Star::CentreOfMass);

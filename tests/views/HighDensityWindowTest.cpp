@@ -4,8 +4,8 @@
 
 #include "Application.h"
 #include "EphemerisTable.h"
+#include "MainWindow.h"
 #include "PlaybackState.h"
-#include "TForm1.h"
 #include "ViewMapping.h"
 #include "ViewsTestSupport.h"
 #include "controls/ImageControl.h"
@@ -50,7 +50,7 @@ QRect Differences(const QImage& a, const QImage& b) {
 class HighDensityWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>();
         form->show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return form->Activated(); }, 10000));
     }
@@ -61,11 +61,11 @@ protected:
 
     // "Simulation": the preparation screen goes, the views show.
     void DismissPreparationScreen() {
-        QTest::mouseClick(form->Button6, Qt::LeftButton);
+        QTest::mouseClick(form->simulationButton, Qt::LeftButton);
         QApplication::processEvents();
     }
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 TEST_F(HighDensityWindowTest, PicturesAndBuffersAreMadeAtTheScreensRatio) {
@@ -77,16 +77,16 @@ TEST_F(HighDensityWindowTest, PicturesAndBuffersAreMadeAtTheScreensRatio) {
     };
     const QSize track(kTrackViewWidth, kTrackViewHeight), orbit(kOrbitViewWidth, kOrbitViewHeight);
     const Picture pictures[] = {
-        {"Image6", form->Image6->picture(), track},
-        {"Image7", form->Image7->picture(), track},
-        {"Image1", form->Image1->picture(), track},
-        {"Image2", form->Image2->picture(), track},
-        {"Image8", form->Image8->picture(), orbit},
-        {"Image3", form->Image3->picture(), orbit},
-        {"Image4", form->Image4->picture(), orbit},
+        {"Image6", form->centreLineChart->picture(), track},
+        {"Image7", form->siriusAPathChart->picture(), track},
+        {"Image1", form->bothPathsChart->picture(), track},
+        {"Image2", form->bothPathsAndCentreChart->picture(), track},
+        {"Image8", form->compassOnlyChart->picture(), orbit},
+        {"Image3", form->ellipsesChart->picture(), orbit},
+        {"Image4", form->ellipsesWithAxesChart->picture(), orbit},
         {"TrackBuffer", *form->skyViews().TrackBuffer(), track},
         {"OrbitBuffer", *form->skyViews().OrbitBuffer(), orbit},
-        {"Image10", form->Image10->picture(), QSize(971, 656)},
+        {"Image10", form->informationPicture->picture(), QSize(971, 656)},
     };
     for (const Picture& p : pictures) {
         SCOPED_TRACE(p.name);
@@ -97,14 +97,14 @@ TEST_F(HighDensityWindowTest, PicturesAndBuffersAreMadeAtTheScreensRatio) {
 
 TEST_F(HighDensityWindowTest, TheFirstFrameShowsItsMarkerCrispOnTheDevicePixels) {
     const QImage& buffer = *form->skyViews().TrackBuffer();
-    const QImage shown = Shown(form->PaintBox2);
+    const QImage shown = Shown(form->trackPaintBox);
     ASSERT_EQ(shown.size(), QSize(800, 1400));
     EXPECT_TRUE(Differences(shown, buffer).isEmpty()) << "shown one to one";
 
     // Row 1 in the proper-motion mode: the centre of mass at logical (30, 2),
-    // its 9 x 9 marker clipped at the top, over the chart Image6.
+    // its 9 x 9 marker clipped at the top, over the chart centreLineChart.
     ASSERT_EQ(CurrentRow, 1);
-    const QRect marker = Differences(shown, form->Image6->picture());
+    const QRect marker = Differences(shown, form->centreLineChart->picture());
     EXPECT_EQ(ToPixelBox(marker), (PixelBox{52, 0, 69, 13}));
     EXPECT_EQ(Pixel(shown, 60, 4), kBlue);
     EXPECT_EQ(Pixel(shown, 61, 5), kBlue);
@@ -112,7 +112,7 @@ TEST_F(HighDensityWindowTest, TheFirstFrameShowsItsMarkerCrispOnTheDevicePixels)
     // The same pixels in the window, where the view lies at logical (8, 8).
     DismissPreparationScreen();
     const QImage window = Shown(form.get());
-    const QPoint view = form->PaintBox2->mapTo(form.get(), QPoint(0, 0)) * kRatio;
+    const QPoint view = form->trackPaintBox->mapTo(form.get(), QPoint(0, 0)) * kRatio;
     ASSERT_EQ(view, QPoint(16, 16));
     const QRect around = marker.adjusted(-4, 0, 4, 4);
     for (int y = around.top(); y <= around.bottom(); ++y)
@@ -123,11 +123,11 @@ TEST_F(HighDensityWindowTest, TheFirstFrameShowsItsMarkerCrispOnTheDevicePixels)
 
 TEST_F(HighDensityWindowTest, TheOrbitViewShowsItsFrameOneToOne) {
     DismissPreparationScreen();
-    QTest::mouseClick(form->RadioButton8, Qt::LeftButton, {},
-                      QPoint(6, form->RadioButton8->height() / 2)); // the ellipse mode
-    ASSERT_TRUE(form->RadioButton8->isChecked());
+    QTest::mouseClick(form->ellipseMode, Qt::LeftButton, {},
+                      QPoint(6, form->ellipseMode->height() / 2)); // the ellipse mode
+    ASSERT_TRUE(form->ellipseMode->isChecked());
 
-    const QImage shown = Shown(form->PaintBox1);
+    const QImage shown = Shown(form->orbitPaintBox);
     ASSERT_EQ(shown.size(), QSize(1400, 800));
     EXPECT_TRUE(Differences(shown, *form->skyViews().OrbitBuffer()).isEmpty());
     const TEphemerisRow& row = Ephemeris[CurrentRow];
@@ -142,8 +142,8 @@ TEST_F(HighDensityWindowTest, TheOrbitViewShowsItsFrameOneToOne) {
 }
 
 TEST_F(HighDensityWindowTest, TheInformationPictureIsShownOneToOne) {
-    const QImage& picture = form->Image10->picture();
-    EXPECT_TRUE(Differences(Shown(form->Image10), picture).isEmpty());
+    const QImage& picture = form->informationPicture->picture();
+    EXPECT_TRUE(Differences(Shown(form->informationPicture), picture).isEmpty());
 }
 
 } // namespace

@@ -278,7 +278,6 @@ TEST(SkyViewsLifecycleTest, NothingIsDrawnWithoutBuffers) {
     };
 
     // During start-up, before the buffers exist.
-    EXPECT_FALSE(views.HasBuffers());
     EXPECT_EQ(views.TrackBuffer(), nullptr);
     EXPECT_EQ(views.OrbitBuffer(), nullptr);
     drawEverything();
@@ -287,7 +286,7 @@ TEST(SkyViewsLifecycleTest, NothingIsDrawnWithoutBuffers) {
 
     views.CreateOrbitBuffer(kOrbitViewWidth, kOrbitViewHeight);
     views.CreateTrackBuffer(kTrackViewWidth, kTrackViewHeight);
-    ASSERT_TRUE(views.HasBuffers());
+    ASSERT_TRUE(views.TrackBuffer() != nullptr && views.OrbitBuffer() != nullptr);
     EXPECT_EQ(views.TrackBuffer()->size(), QSize(400, 700));
     EXPECT_EQ(views.OrbitBuffer()->size(), QSize(700, 400));
     EXPECT_EQ(views.TrackBuffer()->format(), kViewImageFormat);
@@ -295,7 +294,6 @@ TEST(SkyViewsLifecycleTest, NothingIsDrawnWithoutBuffers) {
 
     // After the program's end.
     views.ReleaseBuffers();
-    EXPECT_FALSE(views.HasBuffers());
     EXPECT_EQ(views.TrackBuffer(), nullptr);
     EXPECT_EQ(views.OrbitBuffer(), nullptr);
     drawEverything();

@@ -1,0 +1,511 @@
+// The window's control tree: every control with its place, caption, colour,
+// font and initial state, the tab order, and which handler each control calls.
+// Each control is made in one place, and there it gets the name it has in the
+// window's layout tables as its objectName.
+
+#include "MainWindow.h"
+
+#include "InformationPicture.h"
+#include "PlaybackState.h"
+#include "controls/ImageControl.h"
+#include "controls/PaintBox.h"
+#include "controls/Panel.h"
+#include "controls/ProgressBar.h"
+#include "controls/RadioButton.h"
+#include "controls/ReadOnlyEdit.h"
+#include "controls/ScrollBar.h"
+#include "controls/Shape.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace sirius {
+
+namespace {
+
+// Layout size: the controls keep their places when the window is larger.
+constexpr int kDesignedClientWidth = 1026;
+constexpr int kDesignedClientHeight = 1316;
+
+// The window's own colours.
+//
+// The visual style is an application style sheet, and only a control's own
+// style sheet outranks it: a palette set on a control gives way to the sheet's
+// rules and no longer reaches the control's children. So every colour the
+// window gives a standard control (captions, read-out text, the progress bar)
+// is a rule in the sheet of that control or of the panel it sits on. Panels
+// and shapes are the program's own controls and paint their faces themselves
+// in the colour they are made with.
+const QColor kWindowColour(0x46, 0x46, 0x46);
+const QColor kBackgroundColour(0x55, 0x55, 0x55);
+const QColor kPanelColour(0x82, 0x82, 0x82);
+const QColor kDarkPanelColour(0x5C, 0x5C, 0x5C);
+const QColor kPlateColour(0x74, 0x74, 0x74);
+const QColor kCaptionColour(Qt::white);
+const QColor kReadoutTextColour(Qt::black);
+const QColor kProgressLabelColour(Qt::black);
+const QColor kProgressBarColour(0x80, 0x40, 0x40);
+
+// A style-sheet rule giving `property` the colour, for the widgets that
+// `selector` picks (the widget itself and everything in it when empty).
+QString ColourRule(const QString& selector, const char* property, const QColor& colour) {
+    const QString declaration =
+        QStringLiteral("%1: %2;").arg(QLatin1String(property), colour.name());
+    return selector.isEmpty() ? declaration
+                              : QStringLiteral("%1 { %2 }").arg(selector, declaration);
+}
+
+// Fonts by character height in pixels, as the layout gives them.
+QFont PixelFont(const QString& family, int pixels, bool bold) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+QFont WindowFont() {
+    return PixelFont(QStringLiteral("MS Sans Serif"), 11, false);
+}
+QFont PanelFont() {
+    return PixelFont(QStringLiteral("MS Sans Serif"), 13, true);
+}
+QFont HeadingFont() {
+    return PixelFont(QStringLiteral("MS Sans Serif"), 16, true);
+}
+QFont ReadoutFont() {
+    return PixelFont(QStringLiteral("MS Sans Serif"), 13, true);
+}
+QFont CreditFont() {
+    return PixelFont(QStringLiteral("Arial"), 12, false);
+}
+QFont StartButtonFont() {
+    return PixelFont(QStringLiteral("MS Sans Serif"), 16, true);
+}
+QFont PreparationFont() {
+    return PixelFont(QStringLiteral("MS Sans Serif"), 13, true);
+}
+
+// Gives a newly made control its name from the layout tables.
+template <class Control> Control* Named(Control* control, const char* designName) {
+    control->setObjectName(QLatin1String(designName));
+    return control;
+}
+
+Panel* MakePanel(QWidget* parent, const char* designName, const QColor& face, const QRect& place,
+                 Panel::Bevel bevel = Panel::Bevel::Raised) {
+    auto* panel = Named(new Panel(parent, face, bevel), designName);
+    panel->setGeometry(place);
+    return panel;
+}
+
+// A panel in the panel font: white bold captions on its own face; its push
+// buttons keep the style's dark captions on their light faces.
+Panel* MakeCaptionPanel(QWidget* parent, const char* designName, const QColor& face,
+                        const QRect& place) {
+    Panel* panel = MakePanel(parent, designName, face, place);
+    panel->setFont(PanelFont());
+    panel->setStyleSheet(
+        ColourRule(QStringLiteral("QLabel, QRadioButton"), "color", kCaptionColour));
+    return panel;
+}
+
+Shape* MakeShape(QWidget* parent, const char* designName, const QColor& fill, const QRect& place) {
+    auto* shape = Named(new Shape(parent, fill), designName);
+    shape->setGeometry(place);
+    return shape;
+}
+
+// A control without a font of its own takes its parent's. Style sheets stop
+// fonts from propagating to children, so each control gets it explicitly.
+template <class Control> Control* WithParentFont(Control* control) {
+    control->setFont(control->parentWidget()->font());
+    return control;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* designName, const QString& caption,
+                  const QRect& place, bool wordWrap = false) {
+    auto* label = Named(WithParentFont(new QLabel(caption, parent)), designName);
+    label->setGeometry(place);
+    label->setWordWrap(wordWrap);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setContentsMargins(0, 0, 0, 0);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* designName, const QString& caption,
+                        const QRect& place) {
+    auto* button = Named(WithParentFont(new QPushButton(caption, parent)), designName);
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
+}
+
+RadioButton* MakeRadioButton(QWidget* parent, const char* designName, const QString& caption,
+                             const QRect& place) {
+    auto* button = Named(WithParentFont(new RadioButton(caption, parent)), designName);
+    button->setGeometry(place);
+    return button;
+}
+
+ScrollBar* MakeScrollBar(QWidget* parent, const char* designName, const QRect& place,
+                         const ScrollBar::Range& range) {
+    auto* bar = Named(new ScrollBar(parent, range), designName);
+    bar->setGeometry(place);
+    return bar;
+}
+
+ReadOnlyEdit* MakeReadout(QWidget* parent, const char* designName, const QRect& place) {
+    auto* edit = Named(new ReadOnlyEdit(parent), designName);
+    edit->setGeometry(place);
+    edit->setFont(ReadoutFont());
+    edit->setStyleSheet(ColourRule(QStringLiteral("QLineEdit"), "color", kReadoutTextColour));
+    return edit;
+}
+
+ImageControl* MakeImage(QWidget* parent, const char* designName, const QRect& place,
+                        bool visible = true) {
+    auto* image = Named(new ImageControl(parent), designName);
+    image->setGeometry(place);
+    image->setVisible(visible);
+    return image;
+}
+
+PaintBox* MakePaintBox(QWidget* parent, const char* designName, const QRect& place) {
+    auto* box = Named(new PaintBox(parent), designName);
+    box->setGeometry(place);
+    return box;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Bewegung des Sirius-Systems"));
+    setFont(WindowFont());
+    // The one colour that is not a sheet rule: a sheet paints a plain QWidget's
+    // background only with WA_StyledBackground, and a sheet on the window would
+    // take part in styling every control in it. The background shape covers
+    // this colour anyway.
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kWindowColour);
+    setPalette(palette);
+    resize(kDesignedClientWidth, kDesignedClientHeight);
+
+    BuildWindow();
+    NameForAccessibility();
+    SetTabOrder();
+
+    views_ = std::make_unique<SkyViews>(*orbitPaintBox, *trackPaintBox);
+    const PlaybackControls controls{timeBar,
+                                    speedBar,
+                                    earlierWindow,
+                                    laterWindow,
+                                    yearReadout,
+                                    apparentSeparationReadout,
+                                    trueSeparationReadout};
+    navigation_ = std::make_unique<TimeNavigation>(*this, controls);
+    animation_ = std::make_unique<Animation>(*this, controls, *navigation_);
+    BindHandlers();
+
+    StopRequested = false;
+    CurrentRow = kFirstShownRow;
+}
+
+MainWindow::~MainWindow() = default;
+
+// Children of the window, back to front; graphic controls (shapes, pictures,
+// labels, paint boxes) are painted behind the windowed controls of the same parent.
+void MainWindow::BuildWindow() {
+    background = MakeShape(this, "Shape2", kBackgroundColour,
+                           {0, 0, kDesignedClientWidth, kDesignedClientHeight});
+    emptyOrbitImage = MakeImage(this, "Image5", {8, 8, 700, 400});
+    emptyTrackImage = MakeImage(this, "Image9", {8, 8, 400, 700});
+    currentOrbitChart = emptyOrbitImage;
+    currentTrackChart = emptyTrackImage;
+    viewFrame = MakeShape(this, "Shape1", Qt::white, {7, 7, 705, 701});
+
+    BuildTrackView();
+    BuildOrbitChartOptions();
+    BuildOrbitView();
+    BuildModeChoice();
+    BuildTrackOptions();
+    BuildPlaybackControls();
+    BuildTimeControls();
+    BuildPreparationScreen();
+}
+
+void MainWindow::BuildTrackView() {
+    // One row less than its pictures: the frame's bottom line stays visible below it.
+    trackView = MakePanel(this, "Panel1", Qt::white, {8, 8, 400, 699});
+    const QRect view(0, 0, 400, 700);
+    centreLineChart = MakeImage(trackView, "Image6", view);
+    siriusAPathChart = MakeImage(trackView, "Image7", view, false);
+    bothPathsChart = MakeImage(trackView, "Image1", view, false);
+    bothPathsAndCentreChart = MakeImage(trackView, "Image2", view, false);
+    trackPaintBox = MakePaintBox(trackView, "PaintBox2", view);
+}
+
+void MainWindow::BuildOrbitChartOptions() {
+    orbitOptionsPanel = MakeCaptionPanel(this, "Panel3", kPanelColour, {718, 247, 289, 162});
+    orbitOptionsPanel->hide();
+    orbitOptionsHeading =
+        MakeLabel(orbitOptionsPanel, "Label8", QStringLiteral("Darstellung"), {96, 16, 93, 20});
+    orbitOptionsHeading->setFont(HeadingFont());
+    orbitWithoutPaths = MakeRadioButton(orbitOptionsPanel, "RadioButton4",
+                                        QStringLiteral("ohne Bahnkurven"), {16, 60, 153, 17});
+    orbitWithoutPaths->setChecked(true);
+    orbitWithPaths = MakeRadioButton(orbitOptionsPanel, "RadioButton5",
+                                     QStringLiteral("mit Bahnkurven"), {16, 87, 129, 17});
+    orbitWithAxes = MakeRadioButton(orbitOptionsPanel, "RadioButton6",
+                                    QStringLiteral("mit Koordinatensystem"), {16, 114, 177, 17});
+}
+
+void MainWindow::BuildOrbitView() {
+    orbitView = MakePanel(this, "Panel2", Qt::white, {8, 8, 700, 400});
+    orbitView->hide();
+    const QRect view(0, 0, 700, 400);
+    ellipsesWithAxesChart = MakeImage(orbitView, "Image4", view, false);
+    ellipsesChart = MakeImage(orbitView, "Image3", view, false);
+    orbitPaintBox = MakePaintBox(orbitView, "PaintBox1", view);
+    compassOnlyChart = MakeImage(orbitView, "Image8", view);
+    // The chart in front would hide every frame drawn on the paint box behind
+    // it: the paint box goes in front. Until its first frame it is
+    // transparent, so the chart still shows there.
+    orbitPaintBox->raise();
+}
+
+void MainWindow::BuildModeChoice() {
+    modePanel = MakeCaptionPanel(this, "Panel4", kPanelColour, {718, 8, 289, 233});
+    modeHeading = MakeLabel(modePanel, "Label10", QStringLiteral("Simulation"), {80, 16, 85, 20});
+    modeHeading->setFont(HeadingFont());
+    coupledMode =
+        MakeRadioButton(modePanel, "RadioButton7",
+                        QStringLiteral("Gekoppelte Bewegung  (Sirius A+B )"), {24, 112, 217, 33});
+    ellipseMode = MakeRadioButton(modePanel, "RadioButton8",
+                                  QStringLiteral("Ellipsen  ( Sirius A+B ) ohne Eigenbewegung"),
+                                  {24, 160, 209, 33});
+    properMotionMode = MakeRadioButton(modePanel, "RadioButton11",
+                                       QStringLiteral("Lineare Eigenbewegung ( Sirius-System)"),
+                                       {24, 64, 201, 33});
+    for (RadioButton* button : {coupledMode, ellipseMode, properMotionMode})
+        button->setWordWrap(true);
+    properMotionMode->setChecked(true);
+}
+
+void MainWindow::BuildTrackOptions() {
+    trackOptionsPanel = MakeCaptionPanel(this, "Panel5", kPanelColour, {718, 247, 289, 162});
+    trackOptionsHeading =
+        MakeLabel(trackOptionsPanel, "Label7", QStringLiteral("Darstellung"), {96, 8, 93, 20});
+    trackOptionsHeading->setFont(HeadingFont());
+    trackOptionsHeading->hide();
+    // It reaches 11 pixels below its panel; that strip is cut off.
+    curveOptionsPanel = MakePanel(trackOptionsPanel, "Panel6", kDarkPanelColour, {44, 76, 205, 97},
+                                  Panel::Bevel::None);
+    trackWithoutPaths = MakeRadioButton(curveOptionsPanel, "RadioButton1",
+                                        QStringLiteral("ohne Bahnkurve"), {24, 8, 129, 17});
+    trackWithoutPaths->setChecked(true);
+    trackWithPaths = MakeRadioButton(curveOptionsPanel, "RadioButton2",
+                                     QStringLiteral("mit Bahnkurven"), {24, 31, 129, 17});
+    trackWithCentreOfMass = MakeRadioButton(curveOptionsPanel, "RadioButton3",
+                                            QStringLiteral("mit Schwerpunkt"), {24, 54, 137, 17});
+    for (RadioButton* button : {trackWithoutPaths, trackWithPaths, trackWithCentreOfMass})
+        button->hide();
+    siriusAOnly = MakeRadioButton(trackOptionsPanel, "RadioButton9", QStringLiteral("Sirius A"),
+                                  {44, 48, 81, 17});
+    siriusAOnly->setChecked(true);
+    siriusAAndB = MakeRadioButton(trackOptionsPanel, "RadioButton10",
+                                  QStringLiteral("Sirius A + B"), {144, 48, 105, 17});
+    for (RadioButton* button : {siriusAOnly, siriusAAndB})
+        button->setFont(PanelFont());
+}
+
+void MainWindow::BuildPlaybackControls() {
+    playbackPanel = MakeCaptionPanel(this, "Panel8", kPanelColour, {718, 415, 289, 293});
+    speedLabel = MakeLabel(playbackPanel, "Label5", QStringLiteral("Simulationsgeschwindigkeit"),
+                           {48, 112, 192, 16});
+    creditLabel =
+        MakeLabel(playbackPanel, "Label6", QString::fromUtf8(kCreditLine), {130, 270, 148, 15});
+    creditLabel->setFont(CreditFont());
+    orbitStartButton =
+        MakeButton(playbackPanel, "Button3", QStringLiteral("START"), {72, 24, 145, 33});
+    orbitStartButton->hide();
+    trackStartButton =
+        MakeButton(playbackPanel, "Button5", QStringLiteral("START"), {72, 24, 145, 33});
+    stopButton = MakeButton(playbackPanel, "Button1", QStringLiteral("Stopp"), {72, 64, 69, 33});
+    endButton = MakeButton(playbackPanel, "Button2", QStringLiteral("Ende"), {72, 224, 145, 25});
+    infoButton = MakeButton(playbackPanel, "Button4", QStringLiteral("Info"), {72, 192, 145, 25});
+    speedBar = MakeScrollBar(playbackPanel, "ScrollBar2", {40, 132, 209, 12},
+                             {kSlowestSpeed, kFastestSpeed, kInitialSpeed, 1, 1});
+    backButton = MakeButton(playbackPanel, "Button7", QStringLiteral("Zurück"), {148, 64, 69, 33});
+}
+
+void MainWindow::BuildTimeControls() {
+    timePanel = MakeCaptionPanel(this, "Panel9", kDarkPanelColour, {416, 416, 293, 289});
+    // The read-out lies in front of the label's second line: only "Jahreszahl" shows.
+    yearLabel = MakeLabel(timePanel, "Label1", QStringLiteral("Jahreszahl           "),
+                          {168, 16, 88, 32}, true);
+    yearReadout = MakeReadout(timePanel, "Edit1", {168, 36, 57, 22});
+    timeBar = MakeScrollBar(timePanel, "ScrollBar1", {10, 85, 273, 12},
+                            {kFirstShownRow, kLastShownRow, kFirstShownRow, 1, 10});
+    separationsPanel = MakeCaptionPanel(timePanel, "Panel7", kDarkPanelColour, {22, 120, 249, 161});
+    separationsPanel->hide();
+    separationsHeading = MakeLabel(separationsPanel, "Label2",
+                                   QStringLiteral("Abstand der beiden Sterne in Bogensekunden"),
+                                   {24, 9, 186, 32}, true);
+    apparentSeparationLabel =
+        MakeLabel(separationsPanel, "Label3", QStringLiteral("scheinbar (am Himmel)"),
+                  {24, 65, 88, 32}, true);
+    trueSeparationLabel =
+        MakeLabel(separationsPanel, "Label4", QStringLiteral("wirklich       (im Weltraum)"),
+                  {24, 113, 97, 40}, true);
+    apparentSeparationReadout = MakeReadout(separationsPanel, "Edit2", {160, 69, 65, 22});
+    trueSeparationReadout = MakeReadout(separationsPanel, "Edit3", {160, 117, 65, 22});
+    earlierWindow = MakeRadioButton(timePanel, "RadioButton12", QStringLiteral("1744 bis 1894"),
+                                    {16, 24, 153, 17});
+    laterWindow = MakeRadioButton(timePanel, "RadioButton13", QStringLiteral("1894 bis 2044"),
+                                  {16, 48, 113, 17});
+    laterWindow->setChecked(true);
+}
+
+void MainWindow::BuildPreparationScreen() {
+    preparationScreen = MakePanel(this, "Panel10", kBackgroundColour, {8, 8, 1001, 705});
+    // Its top 3 rows are cut off; drawn at the screen's device pixel ratio.
+    informationPicture = MakeImage(preparationScreen, "Image10", {14, -3, 971, 656});
+    informationPicture->setPicture(DrawInformationPicture(devicePixelRatioF()));
+    startPlate = MakeShape(preparationScreen, "Shape3", kPlateColour, {264, 650, 473, 49});
+    simulationButton =
+        MakeButton(preparationScreen, "Button6", QStringLiteral("Simulation"), {432, 664, 169, 29});
+    simulationButton->setFont(StartButtonFont());
+    simulationButton->setEnabled(false);
+    // The system's button face, which the visual style's palette gives.
+    progressPanel = MakePanel(preparationScreen, "Panel11", palette().color(QPalette::Button),
+                              {286, 659, 433, 33});
+    progressLabel = MakeLabel(progressPanel, "Label9",
+                              QStringLiteral("Vorbereitung der Simulation"), {9, 8, 193, 16});
+    progressLabel->setFont(PreparationFont());
+    progressLabel->setStyleSheet(ColourRule({}, "color", kProgressLabelColour));
+    progressBar = Named(new ProgressBar(progressPanel), "ProgressBar1");
+    progressBar->setGeometry(208, 8, 217, 17);
+    progressBar->setRange(0, 1530); // one step per stored row after the first
+    progressBar->setValue(0);
+    progressBar->setStyleSheet(
+        ColourRule(QStringLiteral("QProgressBar::chunk"), "background", kProgressBarColour));
+}
+
+// What a screen reader announces. Controls with a caption are known by it;
+// the others get a name here, and each read-out is named by its label.
+void MainWindow::NameForAccessibility() {
+    const std::pair<QWidget*, const char*> names[] = {
+        {background, "Hintergrund"},
+        {emptyOrbitImage, "Hintergrund der Bahnellipsen"},
+        {emptyTrackImage, "Hintergrund der Bahn am Himmel"},
+        {viewFrame, "Rahmen der Himmelsansicht"},
+        {trackView, "Bewegung am Himmel"},
+        {centreLineChart, "Karte ohne Bahnkurven"},
+        {siriusAPathChart, "Karte mit der Bahn von Sirius A"},
+        {bothPathsChart, "Karte mit den Bahnen von Sirius A und B"},
+        {bothPathsAndCentreChart, "Karte mit den Bahnen und dem Schwerpunkt"},
+        {trackPaintBox, "Sirius am Himmel"},
+        {orbitView, "Bahnellipsen ohne Eigenbewegung"},
+        {ellipsesWithAxesChart, "Karte mit Koordinatensystem"},
+        {ellipsesChart, "Karte mit Bahnellipsen"},
+        {orbitPaintBox, "Sirius A und B auf ihren Bahnellipsen"},
+        {compassOnlyChart, "Karte ohne Bahnellipsen"},
+        {orbitOptionsPanel, "Darstellung der Bahnellipsen"},
+        {modePanel, "Simulation"},
+        {trackOptionsPanel, "Darstellung"},
+        {curveOptionsPanel, "Bahnkurven"},
+        {playbackPanel, "Ablauf"},
+        {speedBar, "Simulationsgeschwindigkeit"},
+        {timePanel, "Zeit"},
+        {yearReadout, "Jahreszahl"},
+        {timeBar, "Zeit"},
+        {separationsPanel, "Abstand der beiden Sterne in Bogensekunden"},
+        {apparentSeparationReadout, "Abstand scheinbar (am Himmel) in Bogensekunden"},
+        {trueSeparationReadout, "Abstand wirklich (im Weltraum) in Bogensekunden"},
+        {preparationScreen, "Information"},
+        {informationPicture, "Die Dynamik des Sirius-Systems"},
+        {startPlate, "Unterlage der Startschaltfläche"},
+        {progressPanel, "Vorbereitung der Simulation"},
+        {progressBar, "Vorbereitung der Simulation"},
+    };
+    for (const auto& [widget, name] : names)
+        widget->setAccessibleName(QString::fromUtf8(name));
+    yearLabel->setBuddy(yearReadout);
+    apparentSeparationLabel->setBuddy(apparentSeparationReadout);
+    trueSeparationLabel->setBuddy(trueSeparationReadout);
+}
+
+// Keyboard order: the panels in their tab order, the controls within each in theirs.
+void MainWindow::SetTabOrder() {
+    QWidget* const chain[] = {
+        // orbit-view chart options
+        orbitWithoutPaths,
+        orbitWithPaths,
+        orbitWithAxes,
+        // mode choice
+        coupledMode,
+        ellipseMode,
+        properMotionMode,
+        // track-view options
+        trackWithoutPaths,
+        trackWithPaths,
+        trackWithCentreOfMass,
+        siriusAOnly,
+        siriusAAndB,
+        // playback controls
+        orbitStartButton,
+        trackStartButton,
+        stopButton,
+        endButton,
+        infoButton,
+        speedBar,
+        backButton,
+        // time windows, time bar and read-outs
+        yearReadout,
+        timeBar,
+        apparentSeparationReadout,
+        trueSeparationReadout,
+        earlierWindow,
+        laterWindow,
+        // preparation screen
+        simulationButton,
+        progressBar,
+    };
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void MainWindow::BindHandlers() {
+    properMotionMode->setClickHandler([this] { OnProperMotionModeChosen(); });
+    coupledMode->setClickHandler([this] { OnCoupledModeChosen(); });
+    ellipseMode->setClickHandler([this] { OnEllipseModeChosen(); });
+    siriusAOnly->setClickHandler([this] { OnSiriusAOnlyChosen(); });
+    siriusAAndB->setClickHandler([this] { OnSiriusAAndBChosen(); });
+    for (RadioButton* option : {trackWithoutPaths, trackWithPaths, trackWithCentreOfMass})
+        option->setClickHandler([this] { OnTrackChartOptionChosen(); });
+    orbitWithoutPaths->setClickHandler([this] { OnOrbitChartOptionChosen(compassOnlyChart); });
+    orbitWithPaths->setClickHandler([this] { OnOrbitChartOptionChosen(ellipsesChart); });
+    orbitWithAxes->setClickHandler([this] { OnOrbitChartOptionChosen(ellipsesWithAxesChart); });
+    earlierWindow->setClickHandler([this] { OnEarlierWindowChosen(); });
+    laterWindow->setClickHandler([this] { OnLaterWindowChosen(); });
+    connect(trackStartButton, &QPushButton::clicked, this, [this] { OnTrackStartClicked(); });
+    connect(orbitStartButton, &QPushButton::clicked, this, [this] { OnOrbitStartClicked(); });
+    connect(stopButton, &QPushButton::clicked, this, [this] { OnStopClicked(); });
+    connect(backButton, &QPushButton::clicked, this, [this] { OnBackClicked(); });
+    connect(endButton, &QPushButton::clicked, this, [this] { OnEndClicked(); });
+    connect(infoButton, &QPushButton::clicked, this, [this] { OnInfoClicked(); });
+    connect(simulationButton, &QPushButton::clicked, this, [this] { OnSimulationClicked(); });
+    connect(timeBar, &QScrollBar::valueChanged, this, [this] { OnTimeBarMoved(); });
+    connect(speedBar, &QScrollBar::valueChanged, this, [this] { OnSpeedChanged(); });
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Only the background follows the window's size; the layout stays in place.
+    background->setGeometry(rect());
+}
+
+} // namespace sirius

@@ -1,0 +1,206 @@
+#pragma once
+
+#include "Animation.h"
+#include "FrameMode.h"
+#include "PlaybackWindow.h"
+#include "SkyViews.h"
+#include "TimeNavigation.h"
+
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace sirius {
+
+class ImageControl;
+class Panel;
+class PaintBox;
+class ProgressBar;
+class RadioButton;
+class ReadOnlyEdit;
+class ScrollBar;
+class Shape;
+
+// The program's one window, "Bewegung des Sirius-Systems": the sky view on the
+// left, the mode, option and playback panels on the right, the time controls
+// and read-outs below the view, and the preparation screen over all of it at
+// start. Every control is a public member named for its role; the layout is
+// fixed. Each control carries its name from the window's layout tables as
+// its objectName, set where it is made (MainWindow.cpp).
+//
+// The class spans four files:
+//   MainWindow.cpp    the control tree: places, captions, colours, fonts,
+//                     tab order and which handler each control calls;
+//   Startup.cpp       start-up, the preparation screen, "Info", "Ende" and
+//                     closing the window;
+//   ModeHandlers.cpp  the mode buttons, the star choice and the chart options;
+//   FrameDrawing.cpp  which chart and which frame the checked buttons call for.
+// Time navigation and the animation are classes of their own (playback/),
+// which the window owns and forwards to.
+class MainWindow : public QWidget, public PlaybackWindow {
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Window background and the frame around the view panels.
+    Shape* background = nullptr;
+    ImageControl* emptyOrbitImage = nullptr; // the empty images behind the views: the
+    ImageControl* emptyTrackImage = nullptr; // current charts designate them at first
+    Shape* viewFrame = nullptr;
+
+    // Track view: its four charts and the paint box in front of them.
+    Panel* trackView = nullptr;
+    ImageControl* centreLineChart = nullptr;         // dark-grey centre-of-mass line
+    ImageControl* siriusAPathChart = nullptr;        // light-grey line, Sirius A's path
+    ImageControl* bothPathsChart = nullptr;          // both stars' paths
+    ImageControl* bothPathsAndCentreChart = nullptr; // light-grey line and both paths
+    PaintBox* trackPaintBox = nullptr;
+
+    // Orbit-view chart options.
+    Panel* orbitOptionsPanel = nullptr;
+    QLabel* orbitOptionsHeading = nullptr;
+    RadioButton* orbitWithoutPaths = nullptr; // "ohne Bahnkurven"
+    RadioButton* orbitWithPaths = nullptr;    // "mit Bahnkurven"
+    RadioButton* orbitWithAxes = nullptr;     // "mit Koordinatensystem"
+
+    // Orbit view: its three charts and the paint box.
+    Panel* orbitView = nullptr;
+    ImageControl* ellipsesWithAxesChart = nullptr;
+    ImageControl* ellipsesChart = nullptr; // with the centre mark
+    PaintBox* orbitPaintBox = nullptr;
+    ImageControl* compassOnlyChart = nullptr;
+
+    // Mode choice.
+    Panel* modePanel = nullptr;
+    QLabel* modeHeading = nullptr;
+    RadioButton* coupledMode = nullptr;
+    RadioButton* ellipseMode = nullptr;
+    RadioButton* properMotionMode = nullptr;
+
+    // Track-view options: the star choice and the curve options.
+    Panel* trackOptionsPanel = nullptr;
+    QLabel* trackOptionsHeading = nullptr;
+    Panel* curveOptionsPanel = nullptr;
+    RadioButton* trackWithoutPaths = nullptr;     // "ohne Bahnkurve"
+    RadioButton* trackWithPaths = nullptr;        // "mit Bahnkurven"
+    RadioButton* trackWithCentreOfMass = nullptr; // "mit Schwerpunkt"
+    RadioButton* siriusAOnly = nullptr;
+    RadioButton* siriusAAndB = nullptr;
+
+    // Playback controls.
+    Panel* playbackPanel = nullptr;
+    QLabel* speedLabel = nullptr;
+    QLabel* creditLabel = nullptr;
+    QPushButton* orbitStartButton = nullptr; // START of the ellipse mode
+    QPushButton* trackStartButton = nullptr; // START of the two track modes
+    QPushButton* stopButton = nullptr;
+    QPushButton* endButton = nullptr;
+    QPushButton* infoButton = nullptr;
+    ScrollBar* speedBar = nullptr;
+    QPushButton* backButton = nullptr; // "Zurück"
+
+    // Time windows, time bar and read-outs.
+    Panel* timePanel = nullptr;
+    QLabel* yearLabel = nullptr;
+    ReadOnlyEdit* yearReadout = nullptr;
+    ScrollBar* timeBar = nullptr;
+    Panel* separationsPanel = nullptr;
+    QLabel* separationsHeading = nullptr;
+    QLabel* apparentSeparationLabel = nullptr;
+    QLabel* trueSeparationLabel = nullptr;
+    ReadOnlyEdit* apparentSeparationReadout = nullptr;
+    ReadOnlyEdit* trueSeparationReadout = nullptr;
+    RadioButton* earlierWindow = nullptr; // "1744 bis 1894"
+    RadioButton* laterWindow = nullptr;   // "1894 bis 2044"
+
+    // Preparation screen.
+    Panel* preparationScreen = nullptr;
+    ImageControl* informationPicture = nullptr;
+    Shape* startPlate = nullptr; // the grey plate under the button row
+    QPushButton* simulationButton = nullptr;
+    Panel* progressPanel = nullptr;
+    QLabel* progressLabel = nullptr;
+    ProgressBar* progressBar = nullptr;
+
+    // The charts the two views draw their frames on.
+    ImageControl* currentTrackChart = nullptr;
+    ImageControl* currentOrbitChart = nullptr;
+
+    // Start-up and end (Startup.cpp).
+    void PrepareEphemeris();
+    void OnSimulationClicked();
+    void OnInfoClicked();
+    void OnEndClicked();
+    void OnCloseRequested();
+    // True once the start-up work has finished.
+    bool Activated() const { return activated_; }
+    // Releases the two frame buffers; called when the event loop has ended.
+    void ReleaseBuffers();
+
+    // Time navigation, read-outs and animation (playback/).
+    void ShowCurrentRow() { navigation_->ShowCurrentRow(); }
+    void ShowReadouts(int row) { navigation_->ShowReadouts(row); }
+    void OnTimeBarMoved() { navigation_->OnTimeBarMoved(); }
+    void OnBackClicked() { navigation_->OnBackClicked(); }
+    void OnEarlierWindowChosen() { navigation_->OnEarlierWindowChosen(); }
+    void OnLaterWindowChosen() { navigation_->OnLaterWindowChosen(); }
+    void OnTrackStartClicked() { animation_->OnTrackStartClicked(); }
+    void OnOrbitStartClicked() { animation_->OnOrbitStartClicked(); }
+    void OnStopClicked() { animation_->OnStopClicked(); }
+    void OnSpeedChanged() { animation_->OnSpeedChanged(); }
+    const SkyViews& skyViews() const { return *views_; }
+
+    // Modes and options (ModeHandlers.cpp).
+    void ShowModePanels();
+    void OnProperMotionModeChosen();
+    void OnCoupledModeChosen();
+    void OnEllipseModeChosen();
+    void OnSiriusAOnlyChosen();
+    void OnSiriusAAndBChosen();
+    // "ohne Bahnkurve", "mit Bahnkurven" or "mit Schwerpunkt" has been checked.
+    void OnTrackChartOptionChosen();
+    // An orbit chart option has been checked; `chart` is the chart it stands for.
+    void OnOrbitChartOptionChosen(ImageControl* chart);
+
+    // Charts and frames (FrameDrawing.cpp).
+    void SelectTrackBackground() override;
+    void SelectOrbitBackground();
+    void DrawRowFrame(int row) override;
+    bool TrackModeChosen() const override;
+    bool EllipseModeChosen() const override;
+    FrameMode ChosenFrameMode() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildWindow();
+    void NameControls();
+    void NameForAccessibility();
+    void BuildTrackView();
+    void BuildOrbitChartOptions();
+    void BuildOrbitView();
+    void BuildModeChoice();
+    void BuildTrackOptions();
+    void BuildPlaybackControls();
+    void BuildTimeControls();
+    void BuildPreparationScreen();
+    void SetTabOrder();
+    void BindHandlers();
+
+    void StartUp();
+    void DrawChartPictures();
+    void ApplyStarChoice();
+
+    std::unique_ptr<SkyViews> views_;
+    std::unique_ptr<TimeNavigation> navigation_;
+    std::unique_ptr<Animation> animation_;
+    bool startUpScheduled_ = false; // the start-up runs once, from the first showing
+    bool activated_ = false;
+};
+
+} // namespace sirius
