@@ -92,10 +92,16 @@ void Animation::OnOrbitStartClicked() {
 void Animation::OnStopClicked() {
     StopRequested = true;
     ProcessMessages();
+    // A START handled in that message processing has asked the run to go on:
+    // the time controls stay as START left them, disabled, while it runs.
+    if (!StopRequested)
+        return;
     controls_.timeBar->setEnabled(true);
     controls_.earlierWindow->setEnabled(true);
     controls_.laterWindow->setEnabled(true);
     ProcessMessages();
+    if (!StopRequested)
+        return;
     SetPosition(*controls_.timeBar, CurrentRow);
     controls_.timeBar->setFocus();
 }

@@ -46,6 +46,37 @@ TEST_F(AnimationTest, StartDisablesTheTimeControlsWhileItRuns) {
     EXPECT_TRUE(disabledDuringRun);
 }
 
+// "Stopp" and START handled in the same frame step's message processing, the
+// START inside the pause of "Stopp", while the time bar already stands at
+// CurrentRow (the last frame step of a pass begun at the bar's row 1504): the
+// run goes on, and so the time controls stay disabled and without the focus.
+TEST_F(AnimationTest, StoppAndStartInOneFrameStepKeepTheControlsOfTheGoingRun) {
+    form->timeBar->setValue(kLastShownRow);
+    WhenDuringRun both([] { return CurrentRow == kLastShownRow; },
+                       [this] {
+                           QMetaObject::invokeMethod(form->trackStartButton,
+                                                     &QAbstractButton::click, Qt::QueuedConnection);
+                           Click(form->stopButton);
+                       });
+    bool running = false, controlsDisabled = false, barWithoutFocus = false;
+    WhenDuringRun check([&] { return both.fired() && CurrentRow == 20; },
+                        [&] {
+                            running = !StopRequested;
+                            controlsDisabled = !form->timeBar->isEnabled() &&
+                                               !form->earlierWindow->isEnabled() &&
+                                               !form->laterWindow->isEnabled();
+                            barWithoutFocus = !form->timeBar->hasFocus();
+                            Click(form->stopButton);
+                        });
+    Click(form->trackStartButton);
+    ASSERT_TRUE(check.fired());
+    EXPECT_TRUE(running);
+    EXPECT_TRUE(controlsDisabled);
+    EXPECT_TRUE(barWithoutFocus);
+    EXPECT_TRUE(form->timeBar->isEnabled()); // the last "Stopp" gives them back
+    EXPECT_TRUE(form->timeBar->hasFocus());
+}
+
 TEST_F(AnimationTest, StartAtTheLastRowDrawsItOnceThenGoesOnFromRowOne) {
     form->timeBar->setValue(1504);
     form->drawnRows.clear();
