@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QRect>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -178,6 +179,119 @@ TEST(InformationPictureTest, HasTwiceThePixelsAtTwoDevicePixelsPerPixel) {
         }
     }
     EXPECT_GT(mixedBlocks, inkedBlocks / 2);
+}
+
+// The words come from the text file compiled into the program; a section
+// lost in an edit shows up here rather than as a gap on the page.
+TEST(InformationTextTest, FileHasWordsForEveryPartOfThePage) {
+    App();
+    const QString file = InformationTextFile();
+    ASSERT_FALSE(file.isEmpty()) << "the text file is not compiled into the program";
+    const QStringList problems = InformationTextProblems(file);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+QString Replaced(QString text, const QString& pattern, const QString& replacement) {
+    return text.replace(QRegularExpression(pattern), replacement);
+}
+
+struct BrokenText {
+    const char* name;
+    QString (*edit)(const QString& file);
+    const char* problem; // part of the report expected for it
+};
+
+void PrintTo(const BrokenText& broken, std::ostream* out) {
+    *out << broken.name;
+}
+
+class InformationTextBroken : public ::testing::TestWithParam<BrokenText> {};
+
+// A slip in the text file is reported, and the page is drawn all the same
+// with the words that are still there.
+TEST_P(InformationTextBroken, IsReportedAndTheRestIsDrawn) {
+    App();
+    const BrokenText& broken = GetParam();
+    const QString text = broken.edit(InformationTextFile());
+    ASSERT_NE(text, InformationTextFile()) << "the edit changed nothing";
+
+    const QString report = InformationTextProblems(text).join(QLatin1Char('\n'));
+    EXPECT_TRUE(report.contains(QString::fromUtf8(broken.problem))) << report.toStdString();
+
+    const QImage picture = DrawInformationPictureFrom(text);
+    ASSERT_EQ(picture.size(), QSize(971, 656));
+    EXPECT_GT(InkPixels(picture, QRect(200, 12, 571, 50)), 400) << "title";
+    EXPECT_GT(InkPixels(picture, QRect(38, 80, 430, 150)), 400) << "left column";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InformationTextBroken,
+    ::testing::Values(
+        BrokenText{"lost_marker",
+                   [](const QString& file) {
+                       return Replaced(file, QStringLiteral("<!-- section: right-last-line -->"),
+                                       {});
+                   },
+                   R"(section "right-last-line" is missing)"},
+        BrokenText{"misspelt_name",
+                   [](const QString& file) {
+                       return Replaced(file, QStringLiteral("section: footnote"),
+                                       QStringLiteral("section: fotnote"));
+                   },
+                   R"(unknown section "fotnote")"},
+        BrokenText{"repeated_section",
+                   [](const QString& file) {
+                       return file + QStringLiteral("\n<!-- section: title -->\nNoch ein Titel\n");
+                   },
+                   R"(section "title" appears twice)"},
+        BrokenText{"section_without_words",
+                   [](const QString& file) {
+                       return Replaced(file,
+                                       QStringLiteral("(<!-- section: right-source -->)"
+                                                      "[\\s\\S]*?(<!--)"),
+                                       QStringLiteral("\\1<b> </b>\\2"));
+                   },
+                   R"(section "right-source" has no words)"},
+        BrokenText{"table_without_table",
+                   [](const QString& file) {
+                       return Replaced(file,
+                                       QStringLiteral("(<!-- section: right-elements -->)"
+                                                      "[\\s\\S]*?</table>"),
+                                       QStringLiteral("\\1 Die Tabelle fehlt."));
+                   },
+                   "holds no <table>"},
+        BrokenText{"table_of_one_column",
+                   [](const QString& file) {
+                       return Replaced(file,
+                                       QStringLiteral("(<!-- section: right-elements -->)"
+                                                      "[\\s\\S]*?</table>"),
+                                       QStringLiteral("\\1<table><tr><th>Element</th></tr>"
+                                                      "<tr><td>Umlaufzeit</td></tr></table>"));
+                   },
+                   "row 2: name, symbol or value is missing"},
+        BrokenText{"row_without_value",
+                   [](const QString& file) {
+                       // Empties every value cell that holds a single line.
+                       return Replaced(file,
+                                       QStringLiteral("(<tr><td>[^<]*</td><td>.*?</td><td>)"
+                                                      "[^<]*(</td></tr>)"),
+                                       QStringLiteral("\\1\\2"));
+                   },
+                   "row 2: name, symbol or value is missing"},
+        BrokenText{"table_of_headings_only",
+                   [](const QString& file) {
+                       return Replaced(file, QStringLiteral("<tr><td>.*</tr>"), {});
+                   },
+                   "has no rows"}),
+    [](const ::testing::TestParamInfo<BrokenText>& info) { return info.param.name; });
+
+// Without any words only the program's own formulas and rules remain.
+TEST(InformationTextTest, EmptyTextIsReportedSectionBySectionAndLeavesTheTitleBlank) {
+    App();
+    EXPECT_EQ(InformationTextProblems({}).size(), 12);
+    const QImage picture = DrawInformationPictureFrom({});
+    ASSERT_EQ(picture.size(), QSize(971, 656));
+    EXPECT_EQ(InkPixels(picture, QRect(200, 12, 571, 50)), 0);
 }
 
 TEST(InformationPictureTest, CreditLineFitsItsLabel) {
