@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRect>
 #include <QRegularExpression>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -189,6 +190,33 @@ TEST(InformationTextTest, FileHasWordsForEveryPartOfThePage) {
     ASSERT_FALSE(file.isEmpty()) << "the text file is not compiled into the program";
     const QStringList problems = InformationTextProblems(file);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// The words of a text file as a reader sees them: no markup, no soft
+// hyphens, single spaces; the sections follow one another.
+QString Words(const QString& file) {
+    QTextDocument document;
+    document.setHtml(file);
+    return document.toPlainText().remove(QChar(0x00AD)).simplified();
+}
+
+// Corrections a physics teacher made to the German text, checked in the
+// words the program reads, so that a later edit does not quietly undo them.
+TEST(InformationTextTest, GermanTextKeepsTheTeachersCorrections) {
+    App();
+    const QString words = Words(InformationTextFile());
+    for (const char* phrase : {
+             ", die das Programm numerisch löst",         // the relative clause after the equation
+             "RA −0,54601; Dekl. −1,22307",               // German abbreviation
+             "knapp drei Umlaufperioden",                 // 150 years are 2.99 periods
+             "Positionswinkel des aufsteigenden Knotens", // Ω
+             "Argument des Periastrons",                  // ω
+             "1994,5715 (Jahr)",                          // the passage with its unit
+             "Winkel φ vom Periastron aus",               // φ explained where first used
+             "aus einem 2017 erschienenen astrophysikalischen" // no "aus … aus"
+         }) {
+        EXPECT_TRUE(words.contains(QString::fromUtf8(phrase))) << phrase;
+    }
 }
 
 QString Replaced(QString text, const QString& pattern, const QString& replacement) {
