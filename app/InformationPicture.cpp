@@ -840,6 +840,16 @@ void PaintFootnote(QPainter& painter, const QString& text) {
     PaintRichText(painter, footnote, {kMarginLeft, top}, width, font);
 }
 
+QString InformationTextPath(InformationLanguage language) {
+    switch (language) {
+    case InformationLanguage::English:
+        return QStringLiteral(":/information/en.html");
+    case InformationLanguage::German:
+        break;
+    }
+    return QStringLiteral(":/information/de.html");
+}
+
 QImage DrawPage(const PageText& page, double devicePixelRatio) {
     const int ratio = DrawingPixelRatio(devicePixelRatio);
     QImage picture(kInformationPictureWidth * ratio, kInformationPictureHeight * ratio,
@@ -861,9 +871,9 @@ QImage DrawPage(const PageText& page, double devicePixelRatio) {
 
 } // namespace
 
-QString InformationTextFile() {
+QString InformationTextFile(InformationLanguage language) {
     RegisterInformationResources();
-    QFile file(QStringLiteral(":/information/de.html"));
+    QFile file(InformationTextPath(language));
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
@@ -878,11 +888,11 @@ QImage DrawInformationPictureFrom(const QString& fileText, double devicePixelRat
     return DrawPage(ReadPageText(fileText), devicePixelRatio);
 }
 
-QImage DrawInformationPicture(double devicePixelRatio) {
-    const PageText page = ReadPageText(InformationTextFile());
+QImage DrawInformationPicture(double devicePixelRatio, InformationLanguage language) {
+    const PageText page = ReadPageText(InformationTextFile(language));
     // The page is drawn all the same, with what the file has.
     for (const QString& problem : page.problems) {
-        qWarning("Information picture text: %s", qUtf8Printable(problem));
+        qWarning("%s: %s", qUtf8Printable(InformationTextPath(language)), qUtf8Printable(problem));
     }
     return DrawPage(page, devicePixelRatio);
 }

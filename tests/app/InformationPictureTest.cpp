@@ -41,6 +41,12 @@ const QImage& HighDensityPicture() {
     return picture;
 }
 
+const QImage& EnglishPicture() {
+    App();
+    static const QImage picture = DrawInformationPicture(1.0, InformationLanguage::English);
+    return picture;
+}
+
 QRect DeviceRect(const QRect& logical) {
     return {kRatio * logical.x(), kRatio * logical.y(), kRatio * logical.width(),
             kRatio * logical.height()};
@@ -117,6 +123,12 @@ TEST_P(InformationPictureText, RegionCarriesTheSameTextAtTwoDevicePixelsPerPixel
     EXPECT_NEAR(fine.bottom() / kRatio, coarse.bottom(), 2);
 }
 
+// The English page fills the same parts of the page as the German one.
+TEST_P(InformationPictureText, RegionCarriesTextInEnglish) {
+    const InkRegion& region = GetParam();
+    EXPECT_GT(InkPixels(EnglishPicture(), region.rect), 400) << region.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Regions, InformationPictureText,
     ::testing::Values(InkRegion{"title", QRect(200, 12, 571, 50)},
@@ -143,6 +155,11 @@ TEST_P(InformationPictureBlank, RegionStaysBlankAtTwoDevicePixelsPerPixel) {
     EXPECT_EQ(InkPixels(HighDensityPicture(), DeviceRect(region.rect)), 0) << region.name;
 }
 
+TEST_P(InformationPictureBlank, RegionStaysBlankInEnglish) {
+    const InkRegion& region = GetParam();
+    EXPECT_EQ(InkPixels(EnglishPicture(), region.rect), 0) << region.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Regions, InformationPictureBlank,
                          ::testing::Values(InkRegion{"hidden_top_rows", QRect(0, 0, 971, 12)},
                                            InkRegion{"left_margin", QRect(0, 0, 30, 656)},
@@ -157,6 +174,11 @@ INSTANTIATE_TEST_SUITE_P(Regions, InformationPictureBlank,
 TEST(InformationPictureTest, DrawsTheSamePictureEveryTime) {
     EXPECT_EQ(DrawInformationPicture(), Picture());
     EXPECT_EQ(DrawInformationPicture(kRatio), HighDensityPicture());
+}
+
+TEST(InformationPictureTest, EnglishPictureIsNotTheGermanOne) {
+    EXPECT_NE(EnglishPicture(), Picture());
+    EXPECT_EQ(EnglishPicture().size(), Picture().size());
 }
 
 TEST(InformationPictureTest, HasTwiceThePixelsAtTwoDevicePixelsPerPixel) {
@@ -182,16 +204,6 @@ TEST(InformationPictureTest, HasTwiceThePixelsAtTwoDevicePixelsPerPixel) {
     EXPECT_GT(mixedBlocks, inkedBlocks / 2);
 }
 
-// The words come from the text file compiled into the program; a section
-// lost in an edit shows up here rather than as a gap on the page.
-TEST(InformationTextTest, FileHasWordsForEveryPartOfThePage) {
-    App();
-    const QString file = InformationTextFile();
-    ASSERT_FALSE(file.isEmpty()) << "the text file is not compiled into the program";
-    const QStringList problems = InformationTextProblems(file);
-    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
-}
-
 // The words of a text file as a reader sees them: no markup, no soft
 // hyphens, single spaces; the sections follow one another.
 QString Words(const QString& file) {
@@ -199,6 +211,46 @@ QString Words(const QString& file) {
     document.setHtml(file);
     return document.toPlainText().remove(QChar(0x00AD)).simplified();
 }
+
+struct LanguageCase {
+    const char* name;
+    InformationLanguage language;
+    const char* decimalNumber; // a number as the language writes it
+    const char* foreignNumber; // a number with the other decimal sign
+};
+
+void PrintTo(const LanguageCase& language, std::ostream* out) {
+    *out << language.name;
+}
+
+class InformationTextInLanguage : public ::testing::TestWithParam<LanguageCase> {};
+
+// The words come from the text files compiled into the program; a section
+// lost in an edit shows up here rather than as a gap on the page.
+TEST_P(InformationTextInLanguage, FileHasWordsForEveryPartOfThePage) {
+    App();
+    const QString file = InformationTextFile(GetParam().language);
+    ASSERT_FALSE(file.isEmpty()) << "the text file is not compiled into the program";
+    const QStringList problems = InformationTextProblems(file);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// German numbers take a decimal comma, English ones a decimal point.
+TEST_P(InformationTextInLanguage, NumbersTakeTheLanguagesDecimalSign) {
+    App();
+    const QString words = Words(InformationTextFile(GetParam().language));
+    const QRegularExpression decimal(QString::fromUtf8(GetParam().decimalNumber));
+    const QRegularExpression foreign(QString::fromUtf8(GetParam().foreignNumber));
+    EXPECT_TRUE(words.contains(decimal));
+    EXPECT_FALSE(words.contains(foreign)) << foreign.match(words).captured().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, InformationTextInLanguage,
+    ::testing::Values(LanguageCase{"German", InformationLanguage::German, R"(\d,\d)", R"(\d\.\d)"},
+                      LanguageCase{"English", InformationLanguage::English, R"(\d\.\d)",
+                                   R"(\d,\d)"}),
+    [](const ::testing::TestParamInfo<LanguageCase>& info) { return info.param.name; });
 
 // Corrections a physics teacher made to the German text, checked in the
 // words the program reads, so that a later edit does not quietly undo them.
