@@ -3,16 +3,29 @@
 #include "ViewMapping.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextTable>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
+
+// The page's words are compiled into the library; in a static library the
+// linker keeps them only if something refers to their registration.
+static void RegisterInformationResources() {
+    Q_INIT_RESOURCE(information);
+}
 
 namespace sirius {
 
@@ -387,7 +400,11 @@ public:
     Column(QPainter& painter, double left, double top, double width)
         : painter_(painter), left_(left), width_(width), y_(top) {}
 
+    // Leaves no trace when the text file has no words for it.
     void Paragraph(const QString& html, double spaceBefore = 0) {
+        if (html.isEmpty()) {
+            return;
+        }
         y_ += spaceBefore;
         y_ += PaintRichText(painter_, QStringLiteral("<p align=\"justify\">%1</p>").arg(html),
                             {left_, y_}, width_, MakeFont(kSerif, kBodySize));
@@ -438,12 +455,220 @@ private:
 };
 
 // ---------------------------------------------------------------------------
+// The words, read from the text file
+
+// The text file's sections, in page order.
+constexpr std::array<QStringView, 12> kSectionNames = {
+    u"title",
+    u"left-intro",
+    u"left-companion",
+    u"left-program",
+    u"left-before-positions",
+    u"right-before-angle",
+    u"right-angle-equation-end",
+    u"right-after-angle",
+    u"right-source",
+    u"right-elements",
+    u"right-last-line",
+    u"footnote",
+};
+
+// A displayed equation need not end in punctuation.
+bool MayBeEmpty(QStringView section) {
+    return section == u"right-angle-equation-end";
+}
+
+bool IsSectionName(QStringView name) {
+    return std::find(kSectionNames.begin(), kSectionNames.end(), name) != kSectionNames.end();
+}
+
+QString PlainText(const QString& html) {
+    return QTextDocumentFragment::fromHtml(html).toPlainText().trimmed();
+}
+
+using Sections = std::map<QString, QString>;
+
+// Each section runs from its marker, <!-- section: name -->, up to the next
+// marker or the end of the file; what comes before the first marker is the
+// file's description of itself.
+Sections SplitSections(const QString& fileText, QStringList& problems) {
+    static const QRegularExpression marker(QStringLiteral(R"(<!--\s*section:\s*(\S*?)\s*-->)"));
+    std::vector<QRegularExpressionMatch> markers;
+    for (auto match = marker.globalMatch(fileText); match.hasNext();) {
+        markers.push_back(match.next());
+    }
+    Sections sections;
+    for (std::size_t index = 0; index < markers.size(); ++index) {
+        const QString name = markers[index].captured(1);
+        const qsizetype begin = markers[index].capturedEnd();
+        const qsizetype end =
+            index + 1 < markers.size() ? markers[index + 1].capturedStart() : fileText.size();
+        if (!IsSectionName(name)) {
+            problems << QStringLiteral("unknown section \"%1\"").arg(name);
+        } else if (sections.contains(name)) {
+            problems
+                << QStringLiteral("section \"%1\" appears twice; the first one counts").arg(name);
+        } else {
+            sections.emplace(name, fileText.mid(begin, end - begin).trimmed());
+        }
+    }
+    for (const QStringView name : kSectionNames) {
+        const auto section = sections.find(name.toString());
+        if (section == sections.end()) {
+            problems << QStringLiteral("section \"%1\" is missing").arg(name);
+        } else if (!MayBeEmpty(name) && PlainText(section->second).isEmpty()) {
+            problems << QStringLiteral("section \"%1\" has no words").arg(name);
+        }
+    }
+    return sections;
+}
+
+// A stretch of text in a table cell with the look the file gives it.
+struct TextRun {
+    QString text;
+    bool italic = false;
+    bool subscript = false;
+};
+
+// The runs of a table cell, line by line: a line break (<br>) or a new
+// paragraph in the cell starts a new line.
+std::vector<std::vector<TextRun>> CellLines(const QTextTableCell& cell) {
+    std::vector<std::vector<TextRun>> lines;
+    if (!cell.isValid()) {
+        return lines;
+    }
+    for (auto item = cell.begin(); !item.atEnd(); ++item) {
+        const QTextBlock block = item.currentBlock();
+        if (!block.isValid()) {
+            continue;
+        }
+        lines.emplace_back();
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            const QTextCharFormat format = piece.fragment().charFormat();
+            const bool italic = format.fontItalic();
+            const bool subscript = format.verticalAlignment() == QTextCharFormat::AlignSubScript;
+            const QStringList parts = piece.fragment().text().split(QChar::LineSeparator);
+            for (qsizetype part = 0; part < parts.size(); ++part) {
+                if (part > 0) {
+                    lines.emplace_back();
+                }
+                lines.back().push_back({parts[part], italic, subscript});
+            }
+        }
+    }
+    return lines;
+}
+
+// The cell's text, one entry for each line that has words.
+QStringList CellText(const QTextTableCell& cell) {
+    QStringList text;
+    for (const std::vector<TextRun>& line : CellLines(cell)) {
+        QString joined;
+        for (const TextRun& run : line) {
+            joined += run.text;
+        }
+        if (!joined.trimmed().isEmpty()) {
+            text << joined.trimmed();
+        }
+    }
+    return text;
+}
+
+// The symbol in a cell: its letters and indices, without the spaces between.
+std::vector<TextRun> CellSymbol(const QTextTableCell& cell) {
+    std::vector<TextRun> symbol;
+    for (const std::vector<TextRun>& line : CellLines(cell)) {
+        for (TextRun run : line) {
+            run.text = run.text.trimmed();
+            if (!run.text.isEmpty()) {
+                symbol.push_back(std::move(run));
+            }
+        }
+    }
+    return symbol;
+}
+
+// One orbital element: a row of the table below the headings.
+struct ElementRow {
+    QStringList nameLines;
+    std::vector<TextRun> symbol; // Latin letters in italics, Greek ones upright, indices
+    QStringList valueLines;      // the value with its unit
+};
+
+struct ElementTable {
+    QString nameHeading;
+    QString symbolHeading;
+    QString valueHeading;
+    std::vector<ElementRow> rows;
+};
+
+const QTextTable* FirstTable(const QTextDocument& document) {
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        if (const auto* table = qobject_cast<const QTextTable*>(frame)) {
+            return table;
+        }
+    }
+    return nullptr;
+}
+
+// The table's first row holds the headings, every further row an element:
+// its name, its symbol and its value.
+ElementTable ReadElementTable(const QString& html, QStringList& problems) {
+    QTextDocument document;
+    document.setHtml(html);
+    const QTextTable* table = FirstTable(document);
+    if (table == nullptr) {
+        problems << QStringLiteral("section \"right-elements\" holds no <table>");
+        return {};
+    }
+    ElementTable elements;
+    elements.nameHeading = CellText(table->cellAt(0, 0)).join(QLatin1Char(' '));
+    elements.symbolHeading = CellText(table->cellAt(0, 1)).join(QLatin1Char(' '));
+    elements.valueHeading = CellText(table->cellAt(0, 2)).join(QLatin1Char(' '));
+    for (int row = 1; row < table->rows(); ++row) {
+        ElementRow element{CellText(table->cellAt(row, 0)), CellSymbol(table->cellAt(row, 1)),
+                           CellText(table->cellAt(row, 2))};
+        if (element.nameLines.isEmpty() || element.symbol.empty() || element.valueLines.isEmpty()) {
+            problems << QStringLiteral(
+                            "table of elements, row %1: name, symbol or value is missing")
+                            .arg(row + 1);
+        }
+        elements.rows.push_back(std::move(element));
+    }
+    if (elements.rows.empty()) {
+        problems << QStringLiteral("the table of elements has no rows below its headings");
+    }
+    return elements;
+}
+
+// The words of the page.
+struct PageText {
+    Sections sections;
+    ElementTable elements;
+    QStringList problems;
+
+    // Empty when the file lacks the section.
+    QString Section(QStringView name) const {
+        const auto section = sections.find(name.toString());
+        return section == sections.end() ? QString() : section->second;
+    }
+};
+
+PageText ReadPageText(const QString& fileText) {
+    PageText page;
+    page.sections = SplitSections(fileText, page.problems);
+    if (const QString table = page.Section(u"right-elements"); !table.isEmpty()) {
+        page.elements = ReadElementTable(table, page.problems);
+    }
+    return page;
+}
+
+// ---------------------------------------------------------------------------
 // Contents
 
-void PaintTitle(QPainter& painter) {
+void PaintTitle(QPainter& painter, const QString& title) {
     const QFont font = MakeFont(kSans, kTitleSize, true);
     const QFontMetricsF metrics(font, painter.device());
-    const QString title = QStringLiteral("Die Dynamik des Sirius-Systems");
     const double baseline = std::round(kTitleTop + metrics.ascent());
     painter.setFont(font);
     painter.setPen(Qt::black);
@@ -456,34 +681,12 @@ void PaintTitle(QPainter& painter) {
         Qt::black);
 }
 
-void PaintLeftColumn(QPainter& painter) {
+void PaintLeftColumn(QPainter& painter, const PageText& page) {
     Column column(painter, kLeftColumnX, kColumnTop, kColumnWidth);
-    column.Paragraph(QStringLiteral(
-        "<b>Sirius</b> im Sternbild Gro&szlig;er Hund ist der hellste Stern am Nachthimmel. "
-        "Seine Eigen&shy;bewegung von etwa 1,35&nbsp;Bogen&shy;sekunden pro Jahr f&uuml;hrt "
-        "ihn aber nicht auf einer geraden Linie &uuml;ber den Himmel: Seine Bahn pendelt mit "
-        "einer Periode von 50&nbsp;Jahren um eine Gerade."));
-    column.Paragraph(
-        QStringLiteral(
-            "Schon 1844 erkl&auml;rte Friedrich Wilhelm Bessel dieses Schwanken mit "
-            "einem un&shy;sicht&shy;baren Begleit&shy;stern. Heute wissen wir: Der Begleiter "
-            "Sirius&nbsp;B ist ein Wei&szlig;er Zwerg, der neben dem gleißend hellen "
-            "Sirius&nbsp;A fast unsichtbar bleibt."),
-        7);
-    column.Paragraph(
-        QStringLiteral(
-            "Das Programm zeigt die scheinbare Bewegung von Sirius&nbsp;A und Sirius&nbsp;B, "
-            "wie man sie von der Erde aus sieht, in den Jahren 1894 bis 2044 &ndash; &uuml;ber "
-            "drei Umlauf&shy;perioden. Schaltet man die Eigen&shy;bewegung ab, so treten die "
-            "beiden Bahn&shy;ellipsen hervor. Zeitlicher Ablauf und Ma&szlig;&shy;stab der "
-            "Dar&shy;stellungen stimmen mit den Beob&shy;achtungen &uuml;berein."),
-        7);
-    column.Paragraph(
-        QStringLiteral("<b>Die Computersimulation</b> berechnet die Bahn jedes Sterns um den "
-                       "gemeinsamen Schwer&shy;punkt in der Bahn&shy;ebene, mit der gro&szlig;en "
-                       "Halb&shy;achse <i>a</i> und der Ex&shy;zen&shy;tri&shy;zi&shy;t&auml;t "
-                       "<i>e</i> seiner Ellipse:"),
-        14);
+    column.Paragraph(page.Section(u"left-intro"));
+    column.Paragraph(page.Section(u"left-companion"), 7);
+    column.Paragraph(page.Section(u"left-program"), 7);
+    column.Paragraph(page.Section(u"left-before-positions"), 14);
 
     const FormulaSetter f(painter.device(), kFormulaSize);
     const OrbitFormulas formulas(f);
@@ -494,33 +697,48 @@ void PaintLeftColumn(QPainter& painter) {
                      14, 0);
 }
 
-// One row of the table of orbital elements.
-struct ElementRow {
-    QStringView name;
-    QStringView symbol;      // a Latin letter (italic) or a Greek one (upright)
-    QStringView symbolIndex; // subscript, may be empty
-    bool italicSymbol;
-    QStringView whole;    // digits before the decimal comma, right-aligned
-    QStringView fraction; // the comma, the decimals and the unit
-};
+// The digits before the decimal sign of a value that starts with a number,
+// with its sign; nothing for a value that starts otherwise.
+QString WholePart(const QString& value) {
+    qsizetype end = 0;
+    if (end < value.size() && QStringView(u"−-+").contains(value[end])) {
+        ++end;
+    }
+    const qsizetype digits = end;
+    while (end < value.size() && value[end].isDigit()) {
+        ++end;
+    }
+    return end > digits ? value.left(end) : QString();
+}
 
-// The orbital elements, set in a three-column table with the values aligned
-// on their decimal commas. Returns the table's height.
-double PaintElementTable(QPainter& painter, double left, double top, double width) {
-    const std::vector<ElementRow> rows = {
-        {u"Umlaufzeit", u"T", u"", true, u"50", u",1284 Jahre"},
-        {u"Exzentrizität", u"e", u"", true, u"0", u",59142"},
-        {u"Große Halbachse von Sirius A", u"a", u"A", true, u"2", u",4761 Bogensekunden"},
-        {u"Große Halbachse von Sirius B", u"a", u"B", true, u"5", u",0196 Bogensekunden"},
-        {u"Bahnneigung", u"i", u"", true, u"136", u",336°"},
-        {u"Winkel der Knotenlinie", u"Ω", u"", false, u"45", u",4°"},
-        {u"Winkel des Periastrons", u"ω", u"", false, u"149", u",161°"},
-        {u"Periastrondurchgang", u"T", u"0", true, u"1994", u",5715"},
-    };
-    const QString motionName = QStringLiteral("Eigenbewegung");
-    const QString motionValue = QStringLiteral("RA −0,54601, Dec −1,22307");
-    const QString motionUnit = QStringLiteral("Bogensekunden pro Jahr");
+// Latin letters in italics, Greek ones upright, the index below at script size.
+Box SymbolBox(const FormulaSetter& f, const std::vector<TextRun>& symbol) {
+    std::vector<Box> letters;
+    std::vector<Box> indices;
+    for (const TextRun& run : symbol) {
+        if (run.subscript) {
+            indices.push_back(f.ScriptText(run.text));
+        } else {
+            letters.push_back(run.italic ? f.Var(run.text) : f.Text(run.text));
+        }
+    }
+    Box base = letters.size() == 1 ? letters.front() : f.Row(std::move(letters));
+    if (indices.empty()) {
+        return base;
+    }
+    return f.Subscript(std::move(base),
+                       indices.size() == 1 ? indices.front() : f.Row(std::move(indices)));
+}
 
+// The orbital elements, set in a three-column table: names, symbols and
+// values. Values that start with a number are aligned on their decimal signs,
+// the others start at the value column; further lines of a cell go below.
+// Returns the table's height.
+double PaintElementTable(QPainter& painter, const ElementTable& table, double left, double top,
+                         double width) {
+    if (table.rows.empty()) {
+        return 0;
+    }
     const QFont text = MakeFont(kSerif, kTableSize);
     const QFont head = MakeFont(kSerif, kTableSize, true);
     const QFontMetricsF metrics(text, painter.device());
@@ -528,26 +746,28 @@ double PaintElementTable(QPainter& painter, double left, double top, double widt
     const double rowHeight = std::round(kTableSize * 1.3);
     const double padding = 6;
 
-    double nameWidth = metrics.horizontalAdvance(motionName);
+    double nameWidth = 0;
     double wholeWidth = 0;
-    for (const ElementRow& row : rows) {
-        nameWidth = std::max(nameWidth, metrics.horizontalAdvance(row.name.toString()));
-        wholeWidth = std::max(wholeWidth, metrics.horizontalAdvance(row.whole.toString()));
+    for (const ElementRow& row : table.rows) {
+        for (const QString& line : row.nameLines) {
+            nameWidth = std::max(nameWidth, metrics.horizontalAdvance(line));
+        }
+        if (!row.valueLines.isEmpty()) {
+            wholeWidth =
+                std::max(wholeWidth, metrics.horizontalAdvance(WholePart(row.valueLines.front())));
+        }
     }
     const double symbolX = left + padding + nameWidth + 16;
     const double valueX = symbolX + 34;
     const double commaX = valueX + wholeWidth;
 
-    auto symbolBox = [&](const ElementRow& row) {
-        const QString symbol = row.symbol.toString();
-        Box letter = row.italicSymbol ? symbols.Var(symbol) : symbols.Text(symbol);
-        if (row.symbolIndex.isEmpty()) {
-            return letter;
-        }
-        return symbols.Subscript(std::move(letter), symbols.ScriptText(row.symbolIndex.toString()));
-    };
     auto ruleAt = [&](double y, double thickness) {
         painter.fillRect(QRectF(left, std::round(y), width, thickness), Qt::black);
+    };
+    auto paintLines = [&](const QStringList& lines, double x, double baseline) {
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            painter.drawText(QPointF(x, baseline + line * rowHeight), lines[line]);
+        }
     };
 
     painter.setPen(Qt::black);
@@ -556,64 +776,62 @@ double PaintElementTable(QPainter& painter, double left, double top, double widt
     y += 4;
     double baseline = std::round(y + metrics.ascent());
     painter.setFont(head);
-    painter.drawText(QPointF(left + padding, baseline), QStringLiteral("Bahnelement"));
-    painter.drawText(QPointF(valueX, baseline), QStringLiteral("Wert"));
+    painter.drawText(QPointF(left + padding, baseline), table.nameHeading);
+    painter.drawText(QPointF(symbolX, baseline), table.symbolHeading);
+    painter.drawText(QPointF(valueX, baseline), table.valueHeading);
     y = baseline + metrics.descent() + 4;
     ruleAt(y, 1);
     y += 4;
 
-    painter.setFont(text);
-    for (const ElementRow& row : rows) {
+    for (const ElementRow& row : table.rows) {
         baseline = std::round(y + metrics.ascent());
         painter.setFont(text);
-        const QString whole = row.whole.toString();
-        painter.drawText(QPointF(left + padding, baseline), row.name.toString());
-        painter.drawText(QPointF(commaX - metrics.horizontalAdvance(whole), baseline), whole);
-        painter.drawText(QPointF(commaX, baseline), row.fraction.toString());
-        symbolBox(row).paint(painter, {symbolX, baseline});
-        y += rowHeight;
+        paintLines(row.nameLines, left + padding, baseline);
+        const QString whole = row.valueLines.isEmpty() ? QString() : WholePart(row.valueLines[0]);
+        if (whole.isEmpty()) {
+            paintLines(row.valueLines, valueX, baseline);
+        } else {
+            painter.drawText(QPointF(commaX - metrics.horizontalAdvance(whole), baseline), whole);
+            painter.drawText(QPointF(commaX, baseline), row.valueLines[0].mid(whole.size()));
+            paintLines(row.valueLines.mid(1), valueX, baseline + rowHeight);
+        }
+        SymbolBox(symbols, row.symbol).paint(painter, {symbolX, baseline});
+        const qsizetype lines =
+            std::max<qsizetype>({1, row.nameLines.size(), row.valueLines.size()});
+        y += lines * rowHeight;
     }
-    baseline = std::round(y + metrics.ascent());
-    painter.setFont(text);
-    painter.drawText(QPointF(left + padding, baseline), motionName);
-    painter.drawText(QPointF(valueX, baseline), motionValue);
-    painter.drawText(QPointF(valueX, baseline + rowHeight), motionUnit);
-    symbols.Text(QStringLiteral("μ")).paint(painter, {symbolX, baseline});
-    y += 2 * rowHeight + 3;
+    y += 3;
     ruleAt(y, 1.5);
     return y + 1.5 - top;
 }
 
-void PaintRightColumn(QPainter& painter) {
+void PaintRightColumn(QPainter& painter, const PageText& page) {
     Column column(painter, kRightColumnX, kColumnTop, kColumnWidth);
-    column.Paragraph(QStringLiteral(
-        "Den Winkel &phi;(<i>t</i>), gemessen vom Periastron aus, liefert die Gleichung"));
+    column.Paragraph(page.Section(u"right-before-angle"));
 
     const FormulaSetter f(painter.device(), kFormulaSize);
     const OrbitFormulas formulas(f);
-    column.Equations(f, {formulas.AngleRate()}, 12, 8);
+    auto angleRate = formulas.AngleRate();
+    // Punctuation after a displayed formula belongs to the formula's line.
+    if (const QString end = PlainText(page.Section(u"right-angle-equation-end")); !end.isEmpty()) {
+        angleRate.second = f.Row({std::move(angleRate.second), f.Space(0.1), f.Text(end)});
+    }
+    column.Equations(f, {angleRate}, 12, 8);
 
-    column.Paragraph(QStringLiteral("die das Programm numerisch l&ouml;st; <i>T</i> ist die "
-                                    "Umlauf&shy;zeit. Wie die Bahnen am Himmel erscheinen, ergibt "
-                                    "sich aus der Lage der Bahn&shy;ebene im Raum und der Lage "
-                                    "der Ellipsen in dieser Ebene."));
-    column.Paragraph(
-        QStringLiteral(
-            "Die Bahn&shy;parameter stammen aus einem astro&shy;physi&shy;ka&shy;lischen "
-            "Fach&shy;artikel aus dem Jahr 2017<sup>1</sup>:"),
-        7);
+    column.Paragraph(page.Section(u"right-after-angle"));
+    column.Paragraph(page.Section(u"right-source"), 7);
     column.Skip(8);
-    column.Skip(PaintElementTable(painter, column.Left(), column.Y(), column.Width()));
-    column.Paragraph(QStringLiteral("Das Sirius-System ist 8,6&nbsp;Lichtjahre von uns entfernt."),
-                     10);
+    column.Skip(
+        PaintElementTable(painter, page.elements, column.Left(), column.Y(), column.Width()));
+    column.Paragraph(page.Section(u"right-last-line"), 10);
 }
 
 // The source of the orbital elements, as a footnote across the foot of the page.
-void PaintFootnote(QPainter& painter) {
-    const QString footnote = QStringLiteral(
-        "<p style=\"line-height: 115%;\"><sup>1</sup> H.&nbsp;E. Bond et al.: &bdquo;The Sirius "
-        "System and Its Astrophysical Puzzles: Hubble Space Telescope and Ground-based "
-        "Astrometry&ldquo;. <i>The Astrophysical Journal</i> 840:70, 2017.</p>");
+void PaintFootnote(QPainter& painter, const QString& text) {
+    if (text.isEmpty()) {
+        return;
+    }
+    const QString footnote = QStringLiteral("<p style=\"line-height: 115%;\">%1</p>").arg(text);
     const QFont font = MakeFont(kSerif, kFootnoteSize);
     const double width = kInformationPictureWidth - kMarginLeft - kMarginRight;
     const double height = PaintRichText(painter, footnote, {}, width, font, false);
@@ -622,9 +840,17 @@ void PaintFootnote(QPainter& painter) {
     PaintRichText(painter, footnote, {kMarginLeft, top}, width, font);
 }
 
-} // namespace
+QString InformationTextPath(InformationLanguage language) {
+    switch (language) {
+    case InformationLanguage::English:
+        return QStringLiteral(":/information/en.html");
+    case InformationLanguage::German:
+        break;
+    }
+    return QStringLiteral(":/information/de.html");
+}
 
-QImage DrawInformationPicture(double devicePixelRatio) {
+QImage DrawPage(const PageText& page, double devicePixelRatio) {
     const int ratio = DrawingPixelRatio(devicePixelRatio);
     QImage picture(kInformationPictureWidth * ratio, kInformationPictureHeight * ratio,
                    QImage::Format_RGB32);
@@ -635,12 +861,40 @@ QImage DrawInformationPicture(double devicePixelRatio) {
 
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    PaintTitle(painter);
-    PaintLeftColumn(painter);
-    PaintRightColumn(painter);
-    PaintFootnote(painter);
+    PaintTitle(painter, PlainText(page.Section(u"title")));
+    PaintLeftColumn(painter, page);
+    PaintRightColumn(painter, page);
+    PaintFootnote(painter, page.Section(u"footnote"));
     painter.end();
     return picture;
+}
+
+} // namespace
+
+QString InformationTextFile(InformationLanguage language) {
+    RegisterInformationResources();
+    QFile file(InformationTextPath(language));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+QStringList InformationTextProblems(const QString& fileText) {
+    return ReadPageText(fileText).problems;
+}
+
+QImage DrawInformationPictureFrom(const QString& fileText, double devicePixelRatio) {
+    return DrawPage(ReadPageText(fileText), devicePixelRatio);
+}
+
+QImage DrawInformationPicture(double devicePixelRatio, InformationLanguage language) {
+    const PageText page = ReadPageText(InformationTextFile(language));
+    // The page is drawn all the same, with what the file has.
+    for (const QString& problem : page.problems) {
+        qWarning("%s: %s", qUtf8Printable(InformationTextPath(language)), qUtf8Printable(problem));
+    }
+    return DrawPage(page, devicePixelRatio);
 }
 
 } // namespace sirius

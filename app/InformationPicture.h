@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
+#include <QStringList>
 
 namespace sirius {
 
@@ -10,14 +12,36 @@ namespace sirius {
 inline constexpr int kInformationPictureWidth = 971;
 inline constexpr int kInformationPictureHeight = 656;
 
-// Draws the information picture: black German text on white in two columns
-// under a title, with the orbit formulas set as in a textbook, the table of
-// orbital elements and a footnote naming their source. RGB32; all fonts are
-// set in pixels, so the picture depends on the screen only through its device
-// pixel ratio: for a ratio above 1 the picture holds DrawingPixelRatio(ratio)
+// The languages the information picture is written in.
+enum class InformationLanguage { German, English };
+
+// Draws the information picture: black text on white in two columns under a
+// title, with the orbit formulas set as in a textbook, the table of orbital
+// elements and a footnote naming their source. RGB32; all fonts are set in
+// pixels, so the picture depends on the screen only through its device pixel
+// ratio: for a ratio above 1 the picture holds DrawingPixelRatio(ratio)
 // device pixels per logical pixel (and says so in its devicePixelRatio), the
 // same page drawn at the finer resolution.
-QImage DrawInformationPicture(double devicePixelRatio = 1.0);
+//
+// The words come from a rich-text file compiled into the program, one for
+// each language (app/information/de.html, en.html); the formulas and the
+// layout are the program's own.
+QImage DrawInformationPicture(double devicePixelRatio = 1.0,
+                              InformationLanguage language = InformationLanguage::German);
+
+// The same page with the words of `fileText`, a file laid out like
+// app/information/de.html. Sections that are missing or malformed are left
+// out; the rest of the page is drawn as usual.
+QImage DrawInformationPictureFrom(const QString& fileText, double devicePixelRatio = 1.0);
+
+// The text file behind DrawInformationPicture in `language`, as compiled into
+// the program; empty if it is missing.
+QString InformationTextFile(InformationLanguage language = InformationLanguage::German);
+
+// What is wrong with `fileText`: one line for each missing, repeated,
+// unknown or empty section and each incomplete row of the table of elements;
+// empty when every part of the page has its words.
+QStringList InformationTextProblems(const QString& fileText);
 
 // One-line credit for the playback panel, sized for Arial 12 px in 148 px.
 extern const char* const kCreditLine;
