@@ -1,14 +1,115 @@
 #include "Application.h"
 
+#include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "Language.h"
 #include "MainWindow.h"
 #include "VisualStyle.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFont>
+#include <QLocale>
 #include <QScreen>
+#include <cstdio>
+#include <vector>
 
 namespace sirius {
+
+namespace {
+
+QStringList ArgumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+Language LanguageFor(const CommandLine& command) {
+    return command.language.value_or(LanguageForUser(QLocale::system().uiLanguages()));
+}
+
+// A message about the command line, the way Qt's own parser writes one.
+int Complain(const QString& message) {
+    const QString line = QCoreApplication::applicationName() + QStringLiteral(": ") + message;
+    std::fputs(qPrintable(line + u'\n'), stderr);
+    return 1;
+}
+
+// --help, --version and whatever is wrong with the command line, on the
+// terminal, in the user's language and without a display. Qt's parser prints
+// the help and the version and ends the program, with code 0; an unknown option
+// it reports and ends with code 1.
+int AnswerOnTerminal(int argc, char** argv, const CommandLine& command) {
+    QCoreApplication application(argc, argv);
+    UseLanguage(application, LanguageFor(command));
+    QCommandLineParser parser;
+    DefineOptions(parser);
+    parser.process(application);
+    if (!parser.positionalArguments().isEmpty())
+        return Complain(QCoreApplication::translate("CommandLine", "Unerwartetes Argument \"%1\".")
+                            .arg(parser.positionalArguments().constFirst()));
+    return Complain(InvalidValueMessage(command));
+}
+
+// The free area of the screen the window opens on, in logical pixels, asked
+// of a short-lived application object of its own (before the real one, whose
+// scaling depends on it). It works on copies: an application object removes
+// the toolkit's options from the arguments it is given.
+QSize AvailableScreenArea(int argc, char** argv) {
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.push_back(nullptr);
+    int count = argc;
+    DisplayCheck displayCheck;
+    QGuiApplication probe(count, arguments.data());
+    displayCheck.release();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry().size() : QSize();
+}
+
+// The toolkit's own device-independent scaling: every control, picture and
+// font is drawn at the resulting device pixel ratio, on top of any scaling the
+// desktop already asks for.
+void ApplyZoom(const Zoom& zoom, int argc, char** argv) {
+    const double factor = zoom.fit ? FitZoom(AvailableScreenArea(argc, argv)) : zoom.factor;
+    bool set = false;
+    const double desktopFactor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
+    const double total = (set && desktopFactor > 0 ? desktopFactor : 1.0) * factor;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(total, 'g', 8));
+}
+
+int ShowWindow(int argc, char** argv, const CommandLine& command) {
+    if (command.zoom)
+        ApplyZoom(*command.zoom, argc, argv);
+    DisplayCheck displayCheck;
+    QApplication application(argc, argv);
+    displayCheck.release();
+    UseLanguage(application, LanguageFor(command));
+    if (!command.understood) {
+        // Now that the toolkit has taken its own options, anything else left
+        // is reported as Qt's parser does, and ends the program.
+        QCommandLineParser parser;
+        DefineOptions(parser);
+        parser.process(application);
+    }
+    QGuiApplication::setApplicationDisplayName(
+        QCoreApplication::translate("MainWindow", "Bewegung des Sirius-Systems"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.sirius_system.SiriusSystem"));
+    InstallFontSubstitutes();
+    ApplyVisualStyle(application); // reports a failure itself and goes on with the default look
+
+    MainWindow window;
+    // Without a window manager nothing maximises the window: it is given the
+    // screen's working area first, which is what maximised means.
+    if (const QScreen* screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+    const int exitCode = QApplication::exec();
+    window.ReleaseBuffers(); // no handler can draw any more
+    return exitCode;
+}
+
+} // namespace
 
 void InstallFontSubstitutes() {
     const QStringList sansFaces{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
@@ -17,24 +118,16 @@ void InstallFontSubstitutes() {
 }
 
 int RunApplication(int argc, char** argv) {
-    DisplayCheck displayCheck;
-    QApplication application(argc, argv);
-    displayCheck.release();
-    QApplication::setApplicationName(QStringLiteral("sirius-system"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Bewegung des Sirius-Systems"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("de.sirius_system.SiriusSystem"));
-    InstallFontSubstitutes();
-    ApplyVisualStyle(application); // reports a failure itself and goes on with the default look
-
-    MainWindow form;
-    // Without a window manager nothing maximises the window: it is given the
-    // screen's working area first, which is what maximised means.
-    if (const QScreen* screen = form.screen())
-        form.setGeometry(screen->availableGeometry());
-    form.showMaximized();
-    const int exitCode = QApplication::exec();
-    form.ReleaseBuffers(); // no handler can draw any more
-    return exitCode;
+    QCoreApplication::setApplicationName(QStringLiteral("sirius-system"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SIRIUS_VERSION));
+    const CommandLine command = ReadCommandLine(ArgumentsOf(argc, argv));
+    // Options of the toolkit's own (-platform, -style ...) are known only once
+    // the window's application object has taken them out.
+    const bool toolkitOptionsOnly = !command.understood && command.mayHoldToolkitOptions;
+    const bool invalidValues = command.invalidZoom || command.invalidLanguage;
+    if ((!command.understood && !toolkitOptionsOnly) || command.wantsText || invalidValues)
+        return AnswerOnTerminal(argc, argv, command);
+    return ShowWindow(argc, argv, command);
 }
 
 } // namespace sirius

@@ -840,11 +840,11 @@ void PaintFootnote(QPainter& painter, const QString& text) {
     PaintRichText(painter, footnote, {kMarginLeft, top}, width, font);
 }
 
-QString InformationTextPath(InformationLanguage language) {
+QString InformationTextPath(Language language) {
     switch (language) {
-    case InformationLanguage::English:
+    case Language::English:
         return QStringLiteral(":/information/en.html");
-    case InformationLanguage::German:
+    case Language::German:
         break;
     }
     return QStringLiteral(":/information/de.html");
@@ -871,7 +871,7 @@ QImage DrawPage(const PageText& page, double devicePixelRatio) {
 
 } // namespace
 
-QString InformationTextFile(InformationLanguage language) {
+QString InformationTextFile(Language language) {
     RegisterInformationResources();
     QFile file(InformationTextPath(language));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -888,7 +888,7 @@ QImage DrawInformationPictureFrom(const QString& fileText, double devicePixelRat
     return DrawPage(ReadPageText(fileText), devicePixelRatio);
 }
 
-QImage DrawInformationPicture(double devicePixelRatio, InformationLanguage language) {
+QImage DrawInformationPicture(double devicePixelRatio, Language language) {
     const PageText page = ReadPageText(InformationTextFile(language));
     // The page is drawn all the same, with what the file has.
     for (const QString& problem : page.problems) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Language.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -12,9 +14,6 @@ namespace sirius {
 inline constexpr int kInformationPictureWidth = 971;
 inline constexpr int kInformationPictureHeight = 656;
 
-// The languages the information picture is written in.
-enum class InformationLanguage { German, English };
-
 // Draws the information picture: black text on white in two columns under a
 // title, with the orbit formulas set as in a textbook, the table of orbital
 // elements and a footnote naming their source. RGB32; all fonts are set in
@@ -26,8 +25,7 @@ enum class InformationLanguage { German, English };
 // The words come from a rich-text file compiled into the program, one for
 // each language (app/information/de.html, en.html); the formulas and the
 // layout are the program's own.
-QImage DrawInformationPicture(double devicePixelRatio = 1.0,
-                              InformationLanguage language = InformationLanguage::German);
+QImage DrawInformationPicture(double devicePixelRatio = 1.0, Language language = Language::German);
 
 // The same page with the words of `fileText`, a file laid out like
 // app/information/de.html. Sections that are missing or malformed are left
@@ -36,7 +34,7 @@ QImage DrawInformationPictureFrom(const QString& fileText, double devicePixelRat
 
 // The text file behind DrawInformationPicture in `language`, as compiled into
 // the program; empty if it is missing.
-QString InformationTextFile(InformationLanguage language = InformationLanguage::German);
+QString InformationTextFile(Language language = Language::German);
 
 // What is wrong with `fileText`: one line for each missing, repeated,
 // unknown or empty section and each incomplete row of the table of elements;

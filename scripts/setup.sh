@@ -8,7 +8,7 @@ SIRIUS_BUILD="${SIRIUS_BUILD:-$SIRIUS_ROOT/build}"
 # Everything the whole project needs on a fresh Debian 12 or Ubuntu 22.04+.
 SIRIUS_PACKAGES=(
     g++ make cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool xclip x11-utils x11-apps imagemagick python3 time bc valgrind

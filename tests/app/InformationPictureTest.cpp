@@ -43,7 +43,7 @@ const QImage& HighDensityPicture() {
 
 const QImage& EnglishPicture() {
     App();
-    static const QImage picture = DrawInformationPicture(1.0, InformationLanguage::English);
+    static const QImage picture = DrawInformationPicture(1.0, Language::English);
     return picture;
 }
 
@@ -214,7 +214,7 @@ QString Words(const QString& file) {
 
 struct LanguageCase {
     const char* name;
-    InformationLanguage language;
+    Language language;
     const char* decimalNumber; // a number as the language writes it
     const char* foreignNumber; // a number with the other decimal sign
 };
@@ -247,8 +247,8 @@ TEST_P(InformationTextInLanguage, NumbersTakeTheLanguagesDecimalSign) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, InformationTextInLanguage,
-    ::testing::Values(LanguageCase{"German", InformationLanguage::German, R"(\d,\d)", R"(\d\.\d)"},
-                      LanguageCase{"English", InformationLanguage::English, R"(\d\.\d)",
+    ::testing::Values(LanguageCase{"German", Language::German, R"(\d,\d)", R"(\d\.\d)"},
+                      LanguageCase{"English", Language::English, R"(\d\.\d)",
                                    R"(\d,\d)"}),
     [](const ::testing::TestParamInfo<LanguageCase>& info) { return info.param.name; });
 
