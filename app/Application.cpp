@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QFont>
 #include <QLocale>
 #include <QScreen>
@@ -41,7 +42,12 @@ int Complain(const QString& message) {
 // the help and the version and ends the program, with code 0; an unknown option
 // it reports and ends with code 1.
 int AnswerOnTerminal(int argc, char** argv, const CommandLine& command) {
-    QCoreApplication application(argc, argv);
+    // The help's usage line names the program as it is called from a shell,
+    // not by the path it was started from.
+    QByteArray name = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLocal8Bit();
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments[0] = name.data();
+    QCoreApplication application(argc, arguments.data());
     UseLanguage(application, LanguageFor(command));
     QCommandLineParser parser;
     DefineOptions(parser);
@@ -65,17 +71,6 @@ QSize AvailableScreenArea(int argc, char** argv) {
     displayCheck.release();
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->availableGeometry().size() : QSize();
-}
-
-// The toolkit's own device-independent scaling: every control, picture and
-// font is drawn at the resulting device pixel ratio, on top of any scaling the
-// desktop already asks for.
-void ApplyZoom(const Zoom& zoom, int argc, char** argv) {
-    const double factor = zoom.fit ? FitZoom(AvailableScreenArea(argc, argv)) : zoom.factor;
-    bool set = false;
-    const double desktopFactor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
-    const double total = (set && desktopFactor > 0 ? desktopFactor : 1.0) * factor;
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(total, 'g', 8));
 }
 
 int ShowWindow(int argc, char** argv, const CommandLine& command) {
@@ -110,6 +105,14 @@ int ShowWindow(int argc, char** argv, const CommandLine& command) {
 }
 
 } // namespace
+
+void ApplyZoom(const Zoom& zoom, int argc, char** argv) {
+    const double factor = zoom.fit ? FitZoom(AvailableScreenArea(argc, argv)) : zoom.factor;
+    bool set = false;
+    const double desktopFactor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
+    const double total = (set && desktopFactor > 0 ? desktopFactor : 1.0) * factor;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(total, 'g', 8));
+}
 
 void InstallFontSubstitutes() {
     const QStringList sansFaces{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};

@@ -9,6 +9,15 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/sirius-system
         RENAME copyright)
 
+# Debian wants the history of a native package as a compressed changelog.
+set(SIRIUS_CHANGELOG ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${SIRIUS_CHANGELOG}
+    COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/cmake/changelog > ${SIRIUS_CHANGELOG}
+    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/changelog
+    COMMENT "Compressing the changelog")
+add_custom_target(changelog ALL DEPENDS ${SIRIUS_CHANGELOG})
+install(FILES ${SIRIUS_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/sirius-system)
+
 set(CPACK_PACKAGE_NAME sirius-system)
 set(CPACK_PACKAGE_VENDOR "The Sirius-System developers")
 set(CPACK_PACKAGE_CONTACT "The Sirius-System developers <developers@sirius-system.example>"
@@ -20,7 +29,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 "Bewegung des Sirius-Systems shows how Sirius A and its companion Sirius B
 move on the sky as an observer on Earth sees them between 1744 and 2044: the
 straight-line proper motion of the centre of mass, the wavy paths of both
-stars about it, and their apparent orbital ellipses. The program is in German.
+stars about it, and their apparent orbital ellipses. The window is in German
+or English; pictures and the table of positions can be taken away.
 
 Lehrsimulation des Doppelsterns Sirius A und B: die geradlinige Eigenbewegung
 des Schwerpunkts, die Wellenbahnen beider Sterne und ihre scheinbaren
@@ -34,6 +44,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The program draws its text in Liberation Sans and Liberation Serif.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, qt6-translations-l10n")
 
 include(CPack)

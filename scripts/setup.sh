@@ -12,7 +12,7 @@ SIRIUS_PACKAGES=(
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool xclip x11-utils x11-apps imagemagick python3 time bc valgrind
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file help2man lintian
 )
 
 sirius_install_packages() {

@@ -29,9 +29,11 @@ program="$prefix/bin/sirius-system"
 desktop="$prefix/share/applications/$app_id.desktop"
 icon="$prefix/share/icons/hicolor/scalable/apps/$app_id.svg"
 metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
+manual="$prefix/share/man/man1/sirius-system.1.gz"
+changelog="$prefix/share/doc/sirius-system/changelog.gz"
 
 [ -x "$program" ] || fail "$program is missing or not executable"
-for file in "$desktop" "$icon" "$metainfo"; do
+for file in "$desktop" "$icon" "$metainfo" "$manual" "$changelog"; do
     [ -s "$file" ] || fail "$file is missing or empty"
 done
 [ "$failures" -eq 0 ] || exit 1
@@ -50,6 +52,20 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
     || fail "metainfo does not launch $app_id.desktop"
 grep -q "<binary>sirius-system</binary>" "$metainfo" || fail "metainfo does not provide the binary"
 grep -q "<svg" "$icon" || fail "$icon is not an SVG picture"
+
+# The presentation action starts the program at the screen's size.
+grep -qx "Actions=presentation;" "$desktop" || fail "desktop entry lacks the presentation action"
+grep -qx "Exec=sirius-system --zoom fit" "$desktop" || fail "presentation action does not run --zoom fit"
+grep -qx "Name=Präsentation (bildschirmfüllend)" "$desktop" || fail "presentation action has the wrong name"
+
+# The manual page names every option and reads without errors.
+for option in zoom lang export-csv help version; do
+    zcat "$manual" | sed "s/\\\\-/-/g" | grep -qF -- "--$option" || fail "manual page lacks --$option"
+done
+if command -v man >/dev/null 2>&1; then
+    warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)"
+    [ -z "$warnings" ] || fail "man reports: $warnings"
+fi
 
 if [ "$failures" -eq 0 ]; then
     echo "ok: program, desktop entry, icon and metainfo installed and valid"

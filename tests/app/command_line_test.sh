@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The program on a terminal without a display: --help, --version and mistakes
+# on the command line are answered there, with Qt's wording and exit codes.
+# Usage: command_line_test.sh <program>
+set -u
+program="$1"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# run <expected exit code> <arguments...>: runs without any display, in English.
+run() {
+    local expected="$1"
+    shift
+    out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE= LC_ALL= LANG=en_US.UTF-8 \
+        "$program" "$@" 2>"$errors_file")"
+    local code=$?
+    err="$(cat "$errors_file")"
+    [ "$code" -eq "$expected" ] || fail "$*: exit code $code, expected $expected (stderr: $err)"
+}
+errors_file="$(mktemp)"
+trap 'rm -f "$errors_file"' EXIT
+
+run 0 --help
+for option in --zoom --lang --export-csv --help --version; do
+    grep -q -- "$option" <<<"$out" || fail "--help does not list $option"
+done
+grep -q "^Usage: sirius-system \[options\]" <<<"$out" || fail "--help: usage line is \"$(head -n 1 <<<"$out")\""
+
+run 0 --version
+[ "$out" = "sirius-system 1.1.0" ] || fail "--version printed \"$out\""
+
+run 1 --bogus
+[ "$err" = "sirius-system: Unknown option 'bogus'." ] || fail "--bogus: \"$err\""
+run 1 --zoom 12
+grep -q '^sirius-system: .*"12".*--zoom' <<<"$err" || fail "--zoom 12: \"$err\""
+run 1 --lang fr
+grep -q '^sirius-system: .*"fr".*--lang' <<<"$err" || fail "--lang fr: \"$err\""
+run 1 picture.png
+grep -q '^sirius-system: .*"picture.png"' <<<"$err" || fail "picture.png: \"$err\""
+
+# German, the default: the help and Qt's own words in German.
+out="$(env -u DISPLAY LANGUAGE= LC_ALL= LANG=C "$program" --help 2>&1)"
+grep -q "^Aufruf: sirius-system" <<<"$out" || fail "German --help: \"$(head -n 1 <<<"$out")\""
+
+[ "$failures" -eq 0 ] && echo "ok: help, version and mistakes answered without a display"
+exit $((failures > 0))
