@@ -1,5 +1,6 @@
 #include "TimeNavigation.h"
 
+#include "CalendarYear.h"
 #include "EphemerisTable.h"
 #include "PlaybackState.h"
 #include "ReadoutFormat.h"
@@ -27,8 +28,7 @@ void TimeNavigation::ShowCurrentRow() {
 
 void TimeNavigation::ShowReadouts(int row) {
     const TEphemerisRow& r = Ephemeris[row];
-    const long double year = static_cast<long double>(r.T) + static_cast<long double>(YearOffset);
-    controls_.yearReadout->setText(FormatYear(year));
+    controls_.yearReadout->setText(FormatYear(CalendarYear(r.T, YearOffset)));
     controls_.apparentSeparationReadout->setText(FormatSeparation(r.SepApparent));
     controls_.trueSeparationReadout->setText(FormatSeparation(r.SepTrue));
 }
