@@ -4,6 +4,8 @@
 #include "ChartSelection.h"
 #include "EphemerisTable.h"
 #include "MainWindow.h"
+#include "PlaybackState.h"
+#include "SkyViewMenu.h"
 #include "controls/ImageControl.h"
 #include "controls/RadioButton.h"
 
@@ -67,10 +69,18 @@ bool MainWindow::EllipseModeChosen() const {
 }
 
 void MainWindow::DrawRowFrame(int row) {
+    const FrameMode mode = ChosenFrameMode();
     const QImage* orbitChart =
         currentOrbitChart->hasPicture() ? &currentOrbitChart->picture() : nullptr;
-    views_->DrawRowFrame(Ephemeris[row], ChosenFrameMode(), currentTrackChart->picture(),
-                         orbitChart);
+    views_->DrawRowFrame(Ephemeris[row], mode, currentTrackChart->picture(), orbitChart);
+    rowOnShow_ = row;
+    modeOnShow_ = mode;
+}
+
+FrameOnShow MainWindow::ShownFrame() const {
+    const QImage* picture =
+        modeOnShow_ == FrameMode::Ellipse ? views_->OrbitBuffer() : views_->TrackBuffer();
+    return {picture, modeOnShow_, rowOnShow_, YearOffset};
 }
 
 } // namespace sirius

@@ -7,6 +7,7 @@
 
 #include "InformationPicture.h"
 #include "PlaybackState.h"
+#include "SkyViewMenu.h"
 #include "controls/ImageControl.h"
 #include "controls/PaintBox.h"
 #include "controls/Panel.h"
@@ -208,6 +209,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     navigation_ = std::make_unique<TimeNavigation>(*this, controls);
     animation_ = std::make_unique<Animation>(*this, controls, *navigation_);
     BindHandlers();
+    skyViewMenu =
+        new SkyViewMenu(*this, {trackView, orbitView}, Ephemeris, [this] { return ShownFrame(); });
 
     StopRequested = false;
     CurrentRow = kFirstShownRow;

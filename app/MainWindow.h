@@ -2,6 +2,7 @@
 
 #include "Animation.h"
 #include "FrameMode.h"
+#include "PlaybackState.h"
 #include "PlaybackWindow.h"
 #include "SkyViews.h"
 #include "TimeNavigation.h"
@@ -22,6 +23,8 @@ class RadioButton;
 class ReadOnlyEdit;
 class ScrollBar;
 class Shape;
+class SkyViewMenu;
+struct FrameOnShow;
 
 // The program's one window, "Bewegung des Sirius-Systems": the sky view on the
 // left, the mode, option and playback panels on the right, the time controls
@@ -124,6 +127,9 @@ public:
     QLabel* progressLabel = nullptr;
     ProgressBar* progressBar = nullptr;
 
+    // The right-click menu of both views: copy, save and export.
+    SkyViewMenu* skyViewMenu = nullptr;
+
     // The charts the two views draw their frames on.
     ImageControl* currentTrackChart = nullptr;
     ImageControl* currentOrbitChart = nullptr;
@@ -171,6 +177,8 @@ public:
     bool TrackModeChosen() const override;
     bool EllipseModeChosen() const override;
     FrameMode ChosenFrameMode() const;
+    // The last frame drawn: its picture, mode and row, and the year offset.
+    FrameOnShow ShownFrame() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -199,6 +207,8 @@ private:
     std::unique_ptr<SkyViews> views_;
     std::unique_ptr<TimeNavigation> navigation_;
     std::unique_ptr<Animation> animation_;
+    int rowOnShow_ = kFirstShownRow; // the row and mode of the last frame drawn
+    FrameMode modeOnShow_ = FrameMode::ProperMotion;
     bool startUpScheduled_ = false; // the start-up runs once, from the first showing
     bool activated_ = false;
 };

@@ -120,7 +120,11 @@ QString FormatFixed(long double value, int decimals, int precision,
 }
 
 QString FormatYear(long double year) {
-    return FormatFixed(year, 1, 8, QLocale().decimalPoint());
+    return FormatYear(year, QLocale().decimalPoint());
+}
+
+QString FormatYear(long double year, const QString& decimalSeparator) {
+    return FormatFixed(year, 1, 8, decimalSeparator);
 }
 
 QString FormatSeparation(long double arcseconds) {

@@ -17,4 +17,7 @@ QString FormatFixed(long double value, int decimals, int precision,
 QString FormatYear(long double year);             // one decimal, e.g. "1894.3"
 QString FormatSeparation(long double arcseconds); // four decimals, e.g. "2.8644"
 
+// The year as the read-out rounds it, with the given separator.
+QString FormatYear(long double year, const QString& decimalSeparator);
+
 } // namespace sirius
