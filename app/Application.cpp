@@ -4,6 +4,8 @@
 #include "DisplayCheck.h"
 #include "Language.h"
 #include "MainWindow.h"
+#include "OrbitIntegrator.h"
+#include "TableExport.h"
 #include "VisualStyle.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace sirius {
@@ -56,6 +59,25 @@ int AnswerOnTerminal(int argc, char** argv, const CommandLine& command) {
         return Complain(QCoreApplication::translate("CommandLine", "Unerwartetes Argument \"%1\".")
                             .arg(parser.positionalArguments().constFirst()));
     return Complain(InvalidValueMessage(command));
+}
+
+// --export-csv: the table computed and written without a window or a display.
+int ExportTable(int argc, char** argv, const CommandLine& command) {
+    QCoreApplication application(argc, argv);
+    UseLanguage(application, LanguageFor(command)); // the column names
+    const auto table = std::make_unique<EphemerisTable>();
+    ComputeEphemeris(*table);
+    QString reason;
+    if (WriteTableCsv(*table, *command.csvTarget, reason))
+        return 0;
+    if (*command.csvTarget == u"-")
+        return Complain(QCoreApplication::translate(
+                            "CommandLine",
+                            "Die Tabelle kann nicht auf die Standardausgabe geschrieben werden: %1")
+                            .arg(reason));
+    return Complain(QCoreApplication::translate(
+                        "CommandLine", "Die Tabelle kann nicht nach \"%1\" geschrieben werden: %2")
+                        .arg(*command.csvTarget, reason));
 }
 
 // The free area of the screen the window opens on, in logical pixels, asked
@@ -130,6 +152,8 @@ int RunApplication(int argc, char** argv) {
     const bool invalidValues = command.invalidZoom || command.invalidLanguage;
     if ((!command.understood && !toolkitOptionsOnly) || command.wantsText || invalidValues)
         return AnswerOnTerminal(argc, argv, command);
+    if (command.csvTarget)
+        return ExportTable(argc, argv, command);
     return ShowWindow(argc, argv, command);
 }
 

@@ -38,6 +38,21 @@ grep -q '^sirius-system: .*"fr".*--lang' <<<"$err" || fail "--lang fr: \"$err\""
 run 1 picture.png
 grep -q '^sirius-system: .*"picture.png"' <<<"$err" || fail "picture.png: \"$err\""
 
+# The table without a window: 1531 rows after the header, RFC 4180 in English.
+run 0 --export-csv -
+lines="$(wc -l <<<"$out")"
+[ "$lines" -eq 1532 ] || fail "--export-csv -: $lines lines, expected 1532"
+grep -q "^1,1743.9296,1894.3147999999999,0.0001," <<<"$out" || fail "--export-csv -: first row \"$(sed -n 2p <<<"$out")\""
+folder="$(mktemp -d)"
+run 0 --export-csv "$folder/table.csv"
+[ "$(wc -l <"$folder/table.csv")" -eq 1532 ] || fail "--export-csv FILE: the file is not whole"
+run 1 --export-csv "$folder/missing/table.csv"
+grep -q "^sirius-system: .*$folder/missing/table.csv" <<<"$err" || fail "failed export: \"$err\""
+[ -z "$(ls -A "$folder/missing" 2>/dev/null)" ] || fail "failed export left something behind"
+env -u DISPLAY LANG=en_US.UTF-8 "$program" --export-csv - >/dev/full 2>"$errors_file"
+[ $? -eq 1 ] || fail "--export-csv - on a full device: not exit code 1"
+rm -rf "$folder"
+
 # German, the default: the help and Qt's own words in German.
 out="$(env -u DISPLAY LANGUAGE= LC_ALL= LANG=C "$program" --help 2>&1)"
 grep -q "^Aufruf: sirius-system" <<<"$out" || fail "German --help: \"$(head -n 1 <<<"$out")\""
