@@ -8,6 +8,7 @@
 #include "InformationPicture.h"
 #include "PlaybackState.h"
 #include "controls/ImageControl.h"
+#include "controls/Label.h"
 #include "controls/PaintBox.h"
 #include "controls/Panel.h"
 #include "controls/ProgressBar.h"
@@ -124,12 +125,9 @@ template <class Control> Control* WithParentFont(Control* control) {
 
 QLabel* MakeLabel(QWidget* parent, const char* designName, const QString& caption,
                   const QRect& place, bool wordWrap = false) {
-    auto* label = Named(WithParentFont(new QLabel(caption, parent)), designName);
+    auto* label = Named(WithParentFont(new Label(caption, parent)), designName);
     label->setGeometry(place);
     label->setWordWrap(wordWrap);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setContentsMargins(0, 0, 0, 0);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
 

@@ -1,5 +1,7 @@
 #include "RadioButton.h"
 
+#include "CaptionWrapping.h"
+
 #include <QButtonGroup>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -45,8 +47,8 @@ void RadioButton::paintEvent(QPaintEvent* event) {
         QRadioButton::paintEvent(event);
         return;
     }
-    // The style draws the indicator; the caption is laid out here, wrapped at
-    // word boundaries and centred vertically beside it.
+    // The style draws the indicator; the caption is laid out here, wrapped as
+    // the window's captions wrap and centred vertically beside it.
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
@@ -57,7 +59,8 @@ void RadioButton::paintEvent(QPaintEvent* event) {
     const QRect textRect = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                     WrappingCopy(caption));
 }
 
 void RadioButton::setClickHandler(std::function<void()> handler) {

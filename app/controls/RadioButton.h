@@ -16,7 +16,8 @@ public:
     // Checks the button as a click would, running its handler if it was not checked.
     void check() { setChecked(true); }
 
-    // Wrap the caption onto further lines within the button's width.
+    // Wrap the caption onto further lines within the button's width, as the
+    // window's captions wrap (CaptionWrapping.h).
     void setWordWrap(bool on);
 
 protected:
