@@ -1,11 +1,17 @@
 #include "CaptionWrapping.h"
 
+#include <QFontMetrics>
+#include <QRect>
+
 namespace sirius {
 
 namespace {
 
 constexpr QChar kNoBreakSpace(0x00A0);
 constexpr QChar kWordJoiner(0x2060);
+
+// Room for any number of lines: only the height the lines take is wanted.
+constexpr int kUnboundedHeight = 100000;
 
 } // namespace
 
@@ -28,6 +34,18 @@ QString WrappingCopy(const QString& caption) {
             copy += kWordJoiner;
     }
     return copy;
+}
+
+QSize WrappedSize(const QFontMetrics& metrics, const QString& caption, int width) {
+    const QRect room(0, 0, width, kUnboundedHeight);
+    return metrics
+        .boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, WrappingCopy(caption))
+        .size();
+}
+
+int NarrowestWrapWidth(const QFontMetrics& metrics, const QString& caption) {
+    // With no room at all, every piece stands on a line of its own.
+    return WrappedSize(metrics, caption, 1).width();
 }
 
 } // namespace sirius

@@ -1,7 +1,7 @@
 // Wrapped captions end a line before a remark in parentheses, never inside it;
 // checked on the lines the controls paint.
 
-#include "CaptionInk.h"
+#include "CaptionChecks.h"
 #include "MainWindow.h"
 #include "controls/Label.h"
 #include "controls/RadioButton.h"

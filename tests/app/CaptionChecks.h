@@ -1,18 +1,28 @@
 #pragma once
 
-// Reads a control's caption off its pixels: which lines it was painted in and
-// how wide each line is. Shared by the window tests under every font setup.
+// Checks of a control's caption, shared by the window tests under every font
+// setup: the lines it is painted in, read off its pixels, and whether it fits.
+
+#include "DesignedLayout.h"
+#include "controls/CaptionWrapping.h"
 
 #include <QAbstractButton>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QRadioButton>
 #include <QRect>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace sirius::testing {
@@ -123,6 +133,48 @@ inline std::string LinesDifferFrom(QWidget& control, const QStringList& expected
     for (const QString& line : expected)
         report +=
             " \"" + line.toStdString() + "\" " + std::to_string(InkWidth(control.font(), line));
+    return report;
+}
+
+inline QString CaptionOf(const QWidget& control) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->text();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&control))
+        return edit->text();
+    return {};
+}
+
+// Empty when the caption of `control` lies inside the control and the control
+// inside its parent, else what sticks out. The caption is measured as one
+// line, or as it wraps when `wraps`, within the room the control gives it.
+inline std::string CaptionOverflow(const QWidget& control, bool wraps) {
+    const QRect room = CaptionArea(control);
+    const QString caption = CaptionOf(control);
+    const QFontMetrics metrics(control.font());
+    const QSize needed =
+        wraps ? WrappedSize(metrics, caption, room.width()) : metrics.size(0, caption);
+    std::string report;
+    if (needed.width() > room.width() || needed.height() > room.height())
+        report += "caption needs " + std::to_string(needed.width()) + " x " +
+                  std::to_string(needed.height()) + ", has " + std::to_string(room.width()) +
+                  " x " + std::to_string(room.height()) + ". ";
+    const QRect place = control.geometry();
+    if (!control.parentWidget()->rect().contains(place))
+        report += "reaches out of its parent to " + std::to_string(place.right()) + ", " +
+                  std::to_string(place.bottom()) + ".";
+    return report.empty() ? report : control.objectName().toStdString() + ": " + report + "\n";
+}
+
+// Empty when every label and radio button in `window` shows its whole
+// caption, else what each one that does not sticks out by.
+inline std::string CaptionsCutOff(const QWidget& window) {
+    std::string report;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (qobject_cast<const QLabel*>(control) || qobject_cast<const QRadioButton*>(control))
+            report += CaptionOverflow(*control, WrapsItsCaption(control->objectName()));
+    }
     return report;
 }
 
