@@ -12,6 +12,7 @@
 #include "controls/PaintBox.h"
 #include "controls/Panel.h"
 #include "controls/ProgressBar.h"
+#include "controls/PushButton.h"
 #include "controls/RadioButton.h"
 #include "controls/ReadOnlyEdit.h"
 #include "controls/ScrollBar.h"
@@ -134,9 +135,8 @@ QLabel* MakeLabel(QWidget* parent, const char* designName, const QString& captio
 
 QPushButton* MakeButton(QWidget* parent, const char* designName, const QString& caption,
                         const QRect& place) {
-    auto* button = Named(WithParentFont(new QPushButton(caption, parent)), designName);
+    auto* button = Named(WithParentFont(new PushButton(caption, parent)), designName);
     button->setGeometry(place);
-    button->setAutoDefault(false);
     return button;
 }
 
