@@ -9,9 +9,11 @@
 #include "PlaybackState.h"
 #include "SkyViewMenu.h"
 #include "controls/ImageControl.h"
+#include "controls/Label.h"
 #include "controls/PaintBox.h"
 #include "controls/Panel.h"
 #include "controls/ProgressBar.h"
+#include "controls/PushButton.h"
 #include "controls/RadioButton.h"
 #include "controls/ReadOnlyEdit.h"
 #include "controls/ScrollBar.h"
@@ -123,29 +125,26 @@ template <class Control> Control* WithParentFont(Control* control) {
     return control;
 }
 
+// Labels and radio buttons take their designed places and size themselves to
+// their captions there (Label.h, RadioButton.h).
 QLabel* MakeLabel(QWidget* parent, const char* designName, const QString& caption,
-                  const QRect& place, bool wordWrap = false) {
-    auto* label = Named(WithParentFont(new QLabel(caption, parent)), designName);
-    label->setGeometry(place);
-    label->setWordWrap(wordWrap);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setContentsMargins(0, 0, 0, 0);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+                  const QRect& place, Label::Sizing sizing = Label::Sizing::OneLine) {
+    auto* label = Named(WithParentFont(new Label(caption, parent, sizing)), designName);
+    label->place(place);
     return label;
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* designName, const QString& caption,
                         const QRect& place) {
-    auto* button = Named(WithParentFont(new QPushButton(caption, parent)), designName);
+    auto* button = Named(WithParentFont(new PushButton(caption, parent)), designName);
     button->setGeometry(place);
-    button->setAutoDefault(false);
     return button;
 }
 
 RadioButton* MakeRadioButton(QWidget* parent, const char* designName, const QString& caption,
                              const QRect& place) {
     auto* button = Named(WithParentFont(new RadioButton(caption, parent)), designName);
-    button->setGeometry(place);
+    button->place(place);
     return button;
 }
 
@@ -346,9 +345,10 @@ void MainWindow::BuildPlaybackControls() {
 
 void MainWindow::BuildTimeControls() {
     timePanel = MakeCaptionPanel(this, "Panel9", kDarkPanelColour, {416, 416, 293, 289});
-    // The read-out lies in front of the label's second line: only "Jahreszahl" shows.
+    // The trailing spaces hang at the end of the one line "Jahreszahl"; the
+    // read-out below lies in front of where a second line would be.
     yearLabel = MakeLabel(timePanel, "Label1", QStringLiteral("Jahreszahl           "),
-                          {168, 16, 88, 32}, true);
+                          {168, 16, 88, 32}, Label::Sizing::WrapToWidth);
     yearReadout = MakeReadout(timePanel, "Edit1", {168, 36, 57, 22});
     timeBar = MakeScrollBar(timePanel, "ScrollBar1", {10, 85, 273, 12},
                             {kFirstShownRow, kLastShownRow, kFirstShownRow, 1, 10});
@@ -356,13 +356,13 @@ void MainWindow::BuildTimeControls() {
     separationsPanel->hide();
     separationsHeading = MakeLabel(separationsPanel, "Label2",
                                    QStringLiteral("Abstand der beiden Sterne in Bogensekunden"),
-                                   {24, 9, 186, 32}, true);
+                                   {24, 9, 186, 32}, Label::Sizing::WrapToWidth);
     apparentSeparationLabel =
         MakeLabel(separationsPanel, "Label3", QStringLiteral("scheinbar (am Himmel)"),
-                  {24, 65, 88, 32}, true);
+                  {24, 65, 88, 32}, Label::Sizing::WrapToWidth);
     trueSeparationLabel =
         MakeLabel(separationsPanel, "Label4", QStringLiteral("wirklich       (im Weltraum)"),
-                  {24, 113, 97, 40}, true);
+                  {24, 113, 97, 40}, Label::Sizing::FixedWrapping);
     apparentSeparationReadout = MakeReadout(separationsPanel, "Edit2", {160, 69, 65, 22});
     trueSeparationReadout = MakeReadout(separationsPanel, "Edit3", {160, 117, 65, 22});
     earlierWindow = MakeRadioButton(timePanel, "RadioButton12", QStringLiteral("1744 bis 1894"),

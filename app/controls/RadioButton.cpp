@@ -1,8 +1,12 @@
 #include "RadioButton.h"
 
+#include "CaptionWrapping.h"
+
 #include <QButtonGroup>
+#include <QEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 
 namespace sirius {
 
@@ -37,7 +41,63 @@ RadioButton::RadioButton(const QString& caption, QWidget* parent) : QRadioButton
 
 void RadioButton::setWordWrap(bool on) {
     wordWrap_ = on;
+    FitCaption();
     update();
+}
+
+void RadioButton::place(const QRect& designed) {
+    designedSize_ = designed.size();
+    setGeometry(designed);
+    FitCaption();
+}
+
+void RadioButton::changeEvent(QEvent* event) {
+    QRadioButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        FitCaption();
+}
+
+void RadioButton::FitCaption() {
+    if (!designedSize_.isValid())
+        return;
+    if (wordWrap_) {
+        resize(WrappedFit());
+        return;
+    }
+    // The style's own measure of the room for indicator and caption; the
+    // height it asks for is the indicator's, which the designed height holds.
+    const QSize caption = fontMetrics().size(0, text());
+    resize(std::max(designedSize_.width(), sizeHint().width()),
+           std::max(designedSize_.height(), caption.height()));
+}
+
+QSize RadioButton::WrappedFit() const {
+    const QFontMetrics metrics = fontMetrics();
+    auto fits = [&](const QSize& size) {
+        const QRect room = CaptionRoom(size);
+        const QSize lines = WrappedSize(metrics, text(), room.width());
+        return lines.width() <= room.width() && lines.height() <= room.height();
+    };
+    const int widest =
+        std::max(designedSize_.width(), parentWidget() ? parentWidget()->width() - x() : 0);
+    for (int width = designedSize_.width(); width <= widest; ++width) {
+        const QSize size(width, designedSize_.height());
+        if (fits(size))
+            return size;
+    }
+    // Even the widest button needs more lines than its height holds.
+    const QSize widestSize(widest, designedSize_.height());
+    const QRect room = CaptionRoom(widestSize);
+    const int linesHeight = WrappedSize(metrics, text(), room.width()).height();
+    return {widest,
+            std::max(designedSize_.height(), widestSize.height() - room.height() + linesHeight)};
+}
+
+QRect RadioButton::CaptionRoom(const QSize& size) const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = QRect(QPoint(), size);
+    return style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
 }
 
 void RadioButton::paintEvent(QPaintEvent* event) {
@@ -45,8 +105,8 @@ void RadioButton::paintEvent(QPaintEvent* event) {
         QRadioButton::paintEvent(event);
         return;
     }
-    // The style draws the indicator; the caption is laid out here, wrapped at
-    // word boundaries and centred vertically beside it.
+    // The style draws the indicator; the caption is laid out here, wrapped as
+    // the window's captions wrap and centred vertically beside it.
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
@@ -57,7 +117,8 @@ void RadioButton::paintEvent(QPaintEvent* event) {
     const QRect textRect = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                     WrappingCopy(caption));
 }
 
 void RadioButton::setClickHandler(std::function<void()> handler) {

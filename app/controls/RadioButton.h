@@ -16,15 +16,29 @@ public:
     // Checks the button as a click would, running its handler if it was not checked.
     void check() { setChecked(true); }
 
-    // Wrap the caption onto further lines within the button's width.
+    // Wrap the caption onto further lines within the button's width, as the
+    // window's captions wrap (CaptionWrapping.h).
     void setWordWrap(bool on);
 
+    // Puts the button at `designed`, grown where its caption needs more room
+    // (in a font wider than the designed one). It keeps its top left corner.
+    // A wrapping button first grows wider, up to its parent's right edge,
+    // and only then taller. The size follows later changes of font and wrapping.
+    void place(const QRect& designed);
+
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void FitCaption();
+    QSize WrappedFit() const;
+    // The room the caption has beside the indicator in a button of `size`.
+    QRect CaptionRoom(const QSize& size) const;
+
     std::function<void()> handler_;
     bool wordWrap_ = false;
+    QSize designedSize_; // invalid until placed
 };
 
 } // namespace sirius

@@ -1,5 +1,6 @@
 // The platform behaviours the window's handlers rely on.
 
+#include "CaptionChecks.h"
 #include "MessagePump.h"
 #include "ScrollPosition.h"
 #include "controls/RadioButton.h"
@@ -52,6 +53,36 @@ TEST(RadioButtons, ExcludeEachOtherOnlyWithinTheirOwnParent) {
     y.check();
     EXPECT_TRUE(b.isChecked());
     EXPECT_FALSE(x.isChecked());
+}
+
+// A wrapping button whose caption needs more lines than its height holds
+// grows wider, as far as its parent's right edge, and only then taller.
+TEST(RadioButtons, WrappingButtonWidensWithinItsParentBeforeGrowingTaller) {
+    QWidget panel;
+    panel.resize(400, 200);
+    RadioButton button(QStringLiteral("Lineare Eigenbewegung ( Sirius-System)"), &panel);
+    button.setObjectName(QStringLiteral("button"));
+    button.setWordWrap(true);
+    const QRect tooNarrow(24, 10, 100, 33);
+
+    button.place(tooNarrow);
+    EXPECT_GT(button.width(), tooNarrow.width());
+    EXPECT_EQ(button.height(), tooNarrow.height());
+    EXPECT_EQ(testing::LinesDifferFrom(button, {QStringLiteral("Lineare Eigenbewegung"),
+                                                QStringLiteral("( Sirius-System)")}),
+              "");
+
+    // Room for the remark beside the indicator, but not for two lines.
+    const int remark = button.fontMetrics().horizontalAdvance(QStringLiteral("( Sirius-System)"));
+    panel.resize(tooNarrow.left() + testing::CaptionArea(button).left() + remark + 4, 200);
+    button.place(tooNarrow);
+    EXPECT_EQ(button.geometry().right(), panel.width() - 1);
+    EXPECT_GT(button.height(), tooNarrow.height());
+    EXPECT_EQ(testing::CaptionOverflow(button, true), "");
+    EXPECT_EQ(testing::LinesDifferFrom(button,
+                                       {QStringLiteral("Lineare"), QStringLiteral("Eigenbewegung"),
+                                        QStringLiteral("( Sirius-System)")}),
+              "");
 }
 
 TEST(ScrollBarPosition, ClampsEnablesFirstThenRunsTheChangeHandler) {
