@@ -109,13 +109,12 @@ int ShowWindow(int argc, char** argv, const CommandLine& command) {
         DefineOptions(parser);
         parser.process(application);
     }
-    QGuiApplication::setApplicationDisplayName(
-        QCoreApplication::translate("MainWindow", "Bewegung des Sirius-Systems"));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.sirius_system.SiriusSystem"));
     InstallFontSubstitutes();
     ApplyVisualStyle(application); // reports a failure itself and goes on with the default look
 
     MainWindow window;
+    QGuiApplication::setApplicationDisplayName(window.windowTitle());
     // Without a window manager nothing maximises the window: it is given the
     // screen's working area first, which is what maximised means.
     if (const QScreen* screen = window.screen())

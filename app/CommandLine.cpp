@@ -13,10 +13,6 @@ const QString kZoomOption = QStringLiteral("zoom");
 const QString kLanguageOption = QStringLiteral("lang");
 const QString kExportOption = QStringLiteral("export-csv");
 
-QString Translate(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
-}
-
 // Qt's own options for the window (-platform, -style, -reverse ...) are single
 // dash words; the program's own short options are -h, -v and -?.
 bool IsToolkitOptionLike(const QString& argument) {
@@ -28,23 +24,29 @@ bool IsToolkitOptionLike(const QString& argument) {
 } // namespace
 
 void DefineOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        Translate("Bewegung des Sirius-Systems: eine Lehrsimulation des Doppelsterns Sirius A "
-                  "und B, wie man ihn von der Erde aus sieht."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Bewegung des Sirius-Systems: eine Lehrsimulation des Doppelsterns Sirius A "
+                       "und B, wie man ihn von der Erde aus sieht."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption({kZoomOption,
-                      Translate("Zeigt das Fenster um FAKTOR vergrößert (zum Beispiel 1.5), oder "
-                                "mit \"fit\" so groß, wie es auf den Bildschirm passt."),
-                      Translate("FAKTOR")});
-    parser.addOption({kLanguageOption,
-                      Translate("Sprache des Fensters: de (Deutsch) oder en (Englisch). Ohne diese "
-                                "Angabe gilt die Sprache der Arbeitsumgebung, sonst Deutsch."),
-                      Translate("SPRACHE")});
-    parser.addOption({kExportOption,
-                      Translate("Schreibt die Tabelle der Bahnpositionen als CSV in DATEI (\"-\" "
-                                "für die Standardausgabe) und endet, ohne ein Fenster zu öffnen."),
-                      Translate("DATEI")});
+    parser.addOption(
+        {kZoomOption,
+         QCoreApplication::translate(
+             "CommandLine", "Zeigt das Fenster um FAKTOR vergrößert (zum Beispiel 1.5), oder "
+                            "mit \"fit\" so groß, wie es auf den Bildschirm passt."),
+         QCoreApplication::translate("CommandLine", "FAKTOR")});
+    parser.addOption(
+        {kLanguageOption,
+         QCoreApplication::translate(
+             "CommandLine", "Sprache des Fensters: de (Deutsch) oder en (Englisch). Ohne diese "
+                            "Angabe gilt die Sprache der Arbeitsumgebung, sonst Deutsch."),
+         QCoreApplication::translate("CommandLine", "SPRACHE")});
+    parser.addOption(
+        {kExportOption,
+         QCoreApplication::translate(
+             "CommandLine", "Schreibt die Tabelle der Bahnpositionen als CSV in DATEI (\"-\" "
+                            "für die Standardausgabe) und endet, ohne ein Fenster zu öffnen."),
+         QCoreApplication::translate("CommandLine", "DATEI")});
 }
 
 std::optional<Zoom> ParseZoom(const QString& text) {
@@ -103,12 +105,15 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
 QString InvalidValueMessage(const CommandLine& command) {
     QStringList problems;
     if (command.invalidZoom)
-        problems << Translate("Ungültiger Wert \"%1\" für --zoom: fit oder ein Faktor von %2 "
-                              "bis %3.")
+        problems << QCoreApplication::translate(
+                        "CommandLine",
+                        "Ungültiger Wert \"%1\" für --zoom: fit oder ein Faktor von %2 "
+                        "bis %3.")
                         .arg(*command.invalidZoom, QString::number(kSmallestZoom),
                              QString::number(kLargestZoom));
     if (command.invalidLanguage)
-        problems << Translate("Unbekannte Sprache \"%1\" für --lang: de oder en.")
+        problems << QCoreApplication::translate("CommandLine",
+                                                "Unbekannte Sprache \"%1\" für --lang: de oder en.")
                         .arg(*command.invalidLanguage);
     return problems.join(u'\n');
 }

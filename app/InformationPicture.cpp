@@ -29,7 +29,6 @@ static void RegisterInformationResources() {
 
 namespace sirius {
 
-const char* const kCreditLine = "Daten: Bond et al. (2017)";
 
 namespace {
 

@@ -41,7 +41,4 @@ QString InformationTextFile(Language language = Language::German);
 // empty when every part of the page has its words.
 QStringList InformationTextProblems(const QString& fileText);
 
-// One-line credit for the playback panel, sized for Arial 12 px in 148 px.
-extern const char* const kCreditLine;
-
 } // namespace sirius

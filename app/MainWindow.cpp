@@ -181,7 +181,7 @@ PaintBox* MakePaintBox(QWidget* parent, const char* designName, const QRect& pla
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Bewegung des Sirius-Systems"));
+    setWindowTitle(tr("Bewegung des Sirius-Systems"));
     setFont(WindowFont());
     // The one colour that is not a sheet rule: a sheet paints a plain QWidget's
     // background only with WA_StyledBackground, and a sheet on the window would
@@ -253,15 +253,16 @@ void MainWindow::BuildOrbitChartOptions() {
     orbitOptionsPanel = MakeCaptionPanel(this, "Panel3", kPanelColour, {718, 247, 289, 162});
     orbitOptionsPanel->hide();
     orbitOptionsHeading =
-        MakeLabel(orbitOptionsPanel, "Label8", QStringLiteral("Darstellung"), {96, 16, 93, 20});
+        MakeLabel(orbitOptionsPanel, "Label8", tr("Darstellung"), {96, 16, 93, 20});
     orbitOptionsHeading->setFont(HeadingFont());
-    orbitWithoutPaths = MakeRadioButton(orbitOptionsPanel, "RadioButton4",
-                                        QStringLiteral("ohne Bahnkurven"), {16, 60, 153, 17});
+    orbitWithoutPaths = MakeRadioButton(orbitOptionsPanel, "RadioButton4", tr("ohne Bahnkurven"),
+                                        {16, 60, 153, 17});
     orbitWithoutPaths->setChecked(true);
-    orbitWithPaths = MakeRadioButton(orbitOptionsPanel, "RadioButton5",
-                                     QStringLiteral("mit Bahnkurven"), {16, 87, 129, 17});
-    orbitWithAxes = MakeRadioButton(orbitOptionsPanel, "RadioButton6",
-                                    QStringLiteral("mit Koordinatensystem"), {16, 114, 177, 17});
+    orbitWithPaths =
+        MakeRadioButton(orbitOptionsPanel, "RadioButton5",
+                        tr("mit Bahnkurven", "orbit view: with the ellipses"), {16, 87, 129, 17});
+    orbitWithAxes = MakeRadioButton(orbitOptionsPanel, "RadioButton6", tr("mit Koordinatensystem"),
+                                    {16, 114, 177, 17});
 }
 
 void MainWindow::BuildOrbitView() {
@@ -280,17 +281,16 @@ void MainWindow::BuildOrbitView() {
 
 void MainWindow::BuildModeChoice() {
     modePanel = MakeCaptionPanel(this, "Panel4", kPanelColour, {718, 8, 289, 233});
-    modeHeading = MakeLabel(modePanel, "Label10", QStringLiteral("Simulation"), {80, 16, 85, 20});
+    modeHeading = MakeLabel(modePanel, "Label10", tr("Simulation"), {80, 16, 85, 20});
     modeHeading->setFont(HeadingFont());
-    coupledMode =
-        MakeRadioButton(modePanel, "RadioButton7",
-                        QStringLiteral("Gekoppelte Bewegung  (Sirius A+B )"), {24, 112, 217, 33});
-    ellipseMode = MakeRadioButton(modePanel, "RadioButton8",
-                                  QStringLiteral("Ellipsen  ( Sirius A+B ) ohne Eigenbewegung"),
-                                  {24, 160, 209, 33});
-    properMotionMode = MakeRadioButton(modePanel, "RadioButton11",
-                                       QStringLiteral("Lineare Eigenbewegung ( Sirius-System)"),
-                                       {24, 64, 201, 33});
+    coupledMode = MakeRadioButton(modePanel, "RadioButton7",
+                                  tr("Gekoppelte Bewegung  (Sirius A+B )"), {24, 112, 217, 33});
+    ellipseMode =
+        MakeRadioButton(modePanel, "RadioButton8",
+                        tr("Ellipsen  ( Sirius A+B ) ohne Eigenbewegung"), {24, 160, 209, 33});
+    properMotionMode =
+        MakeRadioButton(modePanel, "RadioButton11", tr("Lineare Eigenbewegung ( Sirius-System)"),
+                        {24, 64, 201, 33});
     for (RadioButton* button : {coupledMode, ellipseMode, properMotionMode})
         button->setWordWrap(true);
     properMotionMode->setChecked(true);
@@ -299,76 +299,73 @@ void MainWindow::BuildModeChoice() {
 void MainWindow::BuildTrackOptions() {
     trackOptionsPanel = MakeCaptionPanel(this, "Panel5", kPanelColour, {718, 247, 289, 162});
     trackOptionsHeading =
-        MakeLabel(trackOptionsPanel, "Label7", QStringLiteral("Darstellung"), {96, 8, 93, 20});
+        MakeLabel(trackOptionsPanel, "Label7", tr("Darstellung"), {96, 8, 93, 20});
     trackOptionsHeading->setFont(HeadingFont());
     trackOptionsHeading->hide();
     // It reaches 11 pixels below its panel; that strip is cut off.
     curveOptionsPanel = MakePanel(trackOptionsPanel, "Panel6", kDarkPanelColour, {44, 76, 205, 97},
                                   Panel::Bevel::None);
-    trackWithoutPaths = MakeRadioButton(curveOptionsPanel, "RadioButton1",
-                                        QStringLiteral("ohne Bahnkurve"), {24, 8, 129, 17});
+    trackWithoutPaths =
+        MakeRadioButton(curveOptionsPanel, "RadioButton1", tr("ohne Bahnkurve"), {24, 8, 129, 17});
     trackWithoutPaths->setChecked(true);
-    trackWithPaths = MakeRadioButton(curveOptionsPanel, "RadioButton2",
-                                     QStringLiteral("mit Bahnkurven"), {24, 31, 129, 17});
+    trackWithPaths =
+        MakeRadioButton(curveOptionsPanel, "RadioButton2",
+                        tr("mit Bahnkurven", "track view: with the paths"), {24, 31, 129, 17});
     trackWithCentreOfMass = MakeRadioButton(curveOptionsPanel, "RadioButton3",
-                                            QStringLiteral("mit Schwerpunkt"), {24, 54, 137, 17});
+                                            tr("mit Schwerpunkt"), {24, 54, 137, 17});
     for (RadioButton* button : {trackWithoutPaths, trackWithPaths, trackWithCentreOfMass})
         button->hide();
-    siriusAOnly = MakeRadioButton(trackOptionsPanel, "RadioButton9", QStringLiteral("Sirius A"),
-                                  {44, 48, 81, 17});
+    siriusAOnly =
+        MakeRadioButton(trackOptionsPanel, "RadioButton9", tr("Sirius A"), {44, 48, 81, 17});
     siriusAOnly->setChecked(true);
-    siriusAAndB = MakeRadioButton(trackOptionsPanel, "RadioButton10",
-                                  QStringLiteral("Sirius A + B"), {144, 48, 105, 17});
+    siriusAAndB =
+        MakeRadioButton(trackOptionsPanel, "RadioButton10", tr("Sirius A + B"), {144, 48, 105, 17});
     for (RadioButton* button : {siriusAOnly, siriusAAndB})
         button->setFont(PanelFont());
 }
 
 void MainWindow::BuildPlaybackControls() {
     playbackPanel = MakeCaptionPanel(this, "Panel8", kPanelColour, {718, 415, 289, 293});
-    speedLabel = MakeLabel(playbackPanel, "Label5", QStringLiteral("Simulationsgeschwindigkeit"),
-                           {48, 112, 192, 16});
+    speedLabel =
+        MakeLabel(playbackPanel, "Label5", tr("Simulationsgeschwindigkeit"), {48, 112, 192, 16});
     creditLabel =
-        MakeLabel(playbackPanel, "Label6", QString::fromUtf8(kCreditLine), {130, 270, 148, 15});
+        MakeLabel(playbackPanel, "Label6", tr("Daten: Bond et al. (2017)"), {130, 270, 148, 15});
     creditLabel->setFont(CreditFont());
-    orbitStartButton =
-        MakeButton(playbackPanel, "Button3", QStringLiteral("START"), {72, 24, 145, 33});
+    orbitStartButton = MakeButton(playbackPanel, "Button3", tr("START"), {72, 24, 145, 33});
     orbitStartButton->hide();
-    trackStartButton =
-        MakeButton(playbackPanel, "Button5", QStringLiteral("START"), {72, 24, 145, 33});
-    stopButton = MakeButton(playbackPanel, "Button1", QStringLiteral("Stopp"), {72, 64, 69, 33});
-    endButton = MakeButton(playbackPanel, "Button2", QStringLiteral("Ende"), {72, 224, 145, 25});
-    infoButton = MakeButton(playbackPanel, "Button4", QStringLiteral("Info"), {72, 192, 145, 25});
+    trackStartButton = MakeButton(playbackPanel, "Button5", tr("START"), {72, 24, 145, 33});
+    stopButton = MakeButton(playbackPanel, "Button1", tr("Stopp"), {72, 64, 69, 33});
+    endButton = MakeButton(playbackPanel, "Button2", tr("Ende"), {72, 224, 145, 25});
+    infoButton = MakeButton(playbackPanel, "Button4", tr("Info"), {72, 192, 145, 25});
     speedBar = MakeScrollBar(playbackPanel, "ScrollBar2", {40, 132, 209, 12},
                              {kSlowestSpeed, kFastestSpeed, kInitialSpeed, 1, 1});
-    backButton = MakeButton(playbackPanel, "Button7", QStringLiteral("Zurück"), {148, 64, 69, 33});
+    backButton = MakeButton(playbackPanel, "Button7", tr("Zurück"), {148, 64, 69, 33});
 }
 
 void MainWindow::BuildTimeControls() {
     timePanel = MakeCaptionPanel(this, "Panel9", kDarkPanelColour, {416, 416, 293, 289});
     // The trailing spaces hang at the end of the one line "Jahreszahl"; the
     // read-out below lies in front of where a second line would be.
-    yearLabel = MakeLabel(timePanel, "Label1", QStringLiteral("Jahreszahl           "),
-                          {168, 16, 88, 32}, Label::Sizing::WrapToWidth);
+    yearLabel = MakeLabel(timePanel, "Label1", tr("Jahreszahl           "), {168, 16, 88, 32},
+                          Label::Sizing::WrapToWidth);
     yearReadout = MakeReadout(timePanel, "Edit1", {168, 36, 57, 22});
     timeBar = MakeScrollBar(timePanel, "ScrollBar1", {10, 85, 273, 12},
                             {kFirstShownRow, kLastShownRow, kFirstShownRow, 1, 10});
     separationsPanel = MakeCaptionPanel(timePanel, "Panel7", kDarkPanelColour, {22, 120, 249, 161});
     separationsPanel->hide();
-    separationsHeading = MakeLabel(separationsPanel, "Label2",
-                                   QStringLiteral("Abstand der beiden Sterne in Bogensekunden"),
-                                   {24, 9, 186, 32}, Label::Sizing::WrapToWidth);
-    apparentSeparationLabel =
-        MakeLabel(separationsPanel, "Label3", QStringLiteral("scheinbar (am Himmel)"),
-                  {24, 65, 88, 32}, Label::Sizing::WrapToWidth);
-    trueSeparationLabel =
-        MakeLabel(separationsPanel, "Label4", QStringLiteral("wirklich       (im Weltraum)"),
-                  {24, 113, 97, 40}, Label::Sizing::FixedWrapping);
+    separationsHeading =
+        MakeLabel(separationsPanel, "Label2", tr("Abstand der beiden Sterne in Bogensekunden"),
+                  {24, 9, 186, 32}, Label::Sizing::WrapToWidth);
+    apparentSeparationLabel = MakeLabel(separationsPanel, "Label3", tr("scheinbar (am Himmel)"),
+                                        {24, 65, 88, 32}, Label::Sizing::WrapToWidth);
+    trueSeparationLabel = MakeLabel(separationsPanel, "Label4", tr("wirklich       (im Weltraum)"),
+                                    {24, 113, 97, 40}, Label::Sizing::FixedWrapping);
     apparentSeparationReadout = MakeReadout(separationsPanel, "Edit2", {160, 69, 65, 22});
     trueSeparationReadout = MakeReadout(separationsPanel, "Edit3", {160, 117, 65, 22});
-    earlierWindow = MakeRadioButton(timePanel, "RadioButton12", QStringLiteral("1744 bis 1894"),
-                                    {16, 24, 153, 17});
-    laterWindow = MakeRadioButton(timePanel, "RadioButton13", QStringLiteral("1894 bis 2044"),
-                                  {16, 48, 113, 17});
+    earlierWindow =
+        MakeRadioButton(timePanel, "RadioButton12", tr("1744 bis 1894"), {16, 24, 153, 17});
+    laterWindow =
+        MakeRadioButton(timePanel, "RadioButton13", tr("1894 bis 2044"), {16, 48, 113, 17});
     laterWindow->setChecked(true);
 }
 
@@ -376,17 +373,17 @@ void MainWindow::BuildPreparationScreen() {
     preparationScreen = MakePanel(this, "Panel10", kBackgroundColour, {8, 8, 1001, 705});
     // Its top 3 rows are cut off; drawn at the screen's device pixel ratio.
     informationPicture = MakeImage(preparationScreen, "Image10", {14, -3, 971, 656});
-    informationPicture->setPicture(DrawInformationPicture(devicePixelRatioF()));
+    informationPicture->setPicture(DrawInformationPicture(devicePixelRatioF(), CurrentLanguage()));
     startPlate = MakeShape(preparationScreen, "Shape3", kPlateColour, {264, 650, 473, 49});
     simulationButton =
-        MakeButton(preparationScreen, "Button6", QStringLiteral("Simulation"), {432, 664, 169, 29});
+        MakeButton(preparationScreen, "Button6", tr("Simulation"), {432, 664, 169, 29});
     simulationButton->setFont(StartButtonFont());
     simulationButton->setEnabled(false);
     // The system's button face, which the visual style's palette gives.
     progressPanel = MakePanel(preparationScreen, "Panel11", palette().color(QPalette::Button),
                               {286, 659, 433, 33});
-    progressLabel = MakeLabel(progressPanel, "Label9",
-                              QStringLiteral("Vorbereitung der Simulation"), {9, 8, 193, 16});
+    progressLabel =
+        MakeLabel(progressPanel, "Label9", tr("Vorbereitung der Simulation"), {9, 8, 193, 16});
     progressLabel->setFont(PreparationFont());
     progressLabel->setStyleSheet(ColourRule({}, "color", kProgressLabelColour));
     progressBar = Named(new ProgressBar(progressPanel), "ProgressBar1");
@@ -401,41 +398,41 @@ void MainWindow::BuildPreparationScreen() {
 // the others get a name here, and each read-out is named by its label.
 void MainWindow::NameForAccessibility() {
     const std::pair<QWidget*, const char*> names[] = {
-        {background, "Hintergrund"},
-        {emptyOrbitImage, "Hintergrund der Bahnellipsen"},
-        {emptyTrackImage, "Hintergrund der Bahn am Himmel"},
-        {viewFrame, "Rahmen der Himmelsansicht"},
-        {trackView, "Bewegung am Himmel"},
-        {centreLineChart, "Karte ohne Bahnkurven"},
-        {siriusAPathChart, "Karte mit der Bahn von Sirius A"},
-        {bothPathsChart, "Karte mit den Bahnen von Sirius A und B"},
-        {bothPathsAndCentreChart, "Karte mit den Bahnen und dem Schwerpunkt"},
-        {trackPaintBox, "Sirius am Himmel"},
-        {orbitView, "Bahnellipsen ohne Eigenbewegung"},
-        {ellipsesWithAxesChart, "Karte mit Koordinatensystem"},
-        {ellipsesChart, "Karte mit Bahnellipsen"},
-        {orbitPaintBox, "Sirius A und B auf ihren Bahnellipsen"},
-        {compassOnlyChart, "Karte ohne Bahnellipsen"},
-        {orbitOptionsPanel, "Darstellung der Bahnellipsen"},
-        {modePanel, "Simulation"},
-        {trackOptionsPanel, "Darstellung"},
-        {curveOptionsPanel, "Bahnkurven"},
-        {playbackPanel, "Ablauf"},
-        {speedBar, "Simulationsgeschwindigkeit"},
-        {timePanel, "Zeit"},
-        {yearReadout, "Jahreszahl"},
-        {timeBar, "Zeit"},
-        {separationsPanel, "Abstand der beiden Sterne in Bogensekunden"},
-        {apparentSeparationReadout, "Abstand scheinbar (am Himmel) in Bogensekunden"},
-        {trueSeparationReadout, "Abstand wirklich (im Weltraum) in Bogensekunden"},
-        {preparationScreen, "Information"},
-        {informationPicture, "Die Dynamik des Sirius-Systems"},
-        {startPlate, "Unterlage der Startschaltfläche"},
-        {progressPanel, "Vorbereitung der Simulation"},
-        {progressBar, "Vorbereitung der Simulation"},
+        {background, QT_TR_NOOP("Hintergrund")},
+        {emptyOrbitImage, QT_TR_NOOP("Hintergrund der Bahnellipsen")},
+        {emptyTrackImage, QT_TR_NOOP("Hintergrund der Bahn am Himmel")},
+        {viewFrame, QT_TR_NOOP("Rahmen der Himmelsansicht")},
+        {trackView, QT_TR_NOOP("Bewegung am Himmel")},
+        {centreLineChart, QT_TR_NOOP("Karte ohne Bahnkurven")},
+        {siriusAPathChart, QT_TR_NOOP("Karte mit der Bahn von Sirius A")},
+        {bothPathsChart, QT_TR_NOOP("Karte mit den Bahnen von Sirius A und B")},
+        {bothPathsAndCentreChart, QT_TR_NOOP("Karte mit den Bahnen und dem Schwerpunkt")},
+        {trackPaintBox, QT_TR_NOOP("Sirius am Himmel")},
+        {orbitView, QT_TR_NOOP("Bahnellipsen ohne Eigenbewegung")},
+        {ellipsesWithAxesChart, QT_TR_NOOP("Karte mit Koordinatensystem")},
+        {ellipsesChart, QT_TR_NOOP("Karte mit Bahnellipsen")},
+        {orbitPaintBox, QT_TR_NOOP("Sirius A und B auf ihren Bahnellipsen")},
+        {compassOnlyChart, QT_TR_NOOP("Karte ohne Bahnellipsen")},
+        {orbitOptionsPanel, QT_TR_NOOP("Darstellung der Bahnellipsen")},
+        {modePanel, QT_TR_NOOP("Simulation")},
+        {trackOptionsPanel, QT_TR_NOOP("Darstellung")},
+        {curveOptionsPanel, QT_TR_NOOP("Bahnkurven")},
+        {playbackPanel, QT_TR_NOOP("Ablauf")},
+        {speedBar, QT_TR_NOOP("Simulationsgeschwindigkeit")},
+        {timePanel, QT_TR_NOOP("Zeit")},
+        {yearReadout, QT_TR_NOOP("Jahreszahl")},
+        {timeBar, QT_TR_NOOP("Zeit")},
+        {separationsPanel, QT_TR_NOOP("Abstand der beiden Sterne in Bogensekunden")},
+        {apparentSeparationReadout, QT_TR_NOOP("Abstand scheinbar (am Himmel) in Bogensekunden")},
+        {trueSeparationReadout, QT_TR_NOOP("Abstand wirklich (im Weltraum) in Bogensekunden")},
+        {preparationScreen, QT_TR_NOOP("Information")},
+        {informationPicture, QT_TR_NOOP("Die Dynamik des Sirius-Systems")},
+        {startPlate, QT_TR_NOOP("Unterlage der Startschaltfläche")},
+        {progressPanel, QT_TR_NOOP("Vorbereitung der Simulation")},
+        {progressBar, QT_TR_NOOP("Vorbereitung der Simulation")},
     };
     for (const auto& [widget, name] : names)
-        widget->setAccessibleName(QString::fromUtf8(name));
+        widget->setAccessibleName(tr(name));
     yearLabel->setBuddy(yearReadout);
     apparentSeparationLabel->setBuddy(apparentSeparationReadout);
     trueSeparationLabel->setBuddy(trueSeparationReadout);

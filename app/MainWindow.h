@@ -43,6 +43,8 @@ struct FrameOnShow;
 // Time navigation and the animation are classes of their own (playback/),
 // which the window owns and forwards to.
 class MainWindow : public QWidget, public PlaybackWindow {
+    Q_OBJECT
+
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;

@@ -374,15 +374,5 @@ TEST(InformationTextTest, EmptyTextIsReportedSectionBySectionAndLeavesTheTitleBl
     EXPECT_EQ(InkPixels(picture, QRect(200, 12, 571, 50)), 0);
 }
 
-TEST(InformationPictureTest, CreditLineFitsItsLabel) {
-    App();
-    const QString credit = QString::fromUtf8(kCreditLine);
-    ASSERT_FALSE(credit.isEmpty());
-    EXPECT_FALSE(credit.contains(QLatin1Char('\n')));
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(12);
-    EXPECT_LE(QFontMetrics(arial).horizontalAdvance(credit), 148) << credit.toStdString();
-}
-
 } // namespace
 } // namespace sirius
