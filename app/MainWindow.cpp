@@ -134,6 +134,20 @@ QLabel* MakeLabel(QWidget* parent, const char* designName, const QString& captio
     return label;
 }
 
+// A one-line label that would reach under `neighbour` (in a face wider than
+// the designed one) narrows its letters just enough to end before it: the
+// toolkit stretches the glyphs of a face that has no narrower width of its own.
+void KeepClearOf(QLabel* label, const QWidget* neighbour) {
+    const int room = neighbour->x() - label->x() - 1;
+    if (label->width() <= room)
+        return;
+    QFont font = label->font();
+    for (int stretch = 99; stretch >= 80 && label->width() > room; --stretch) {
+        font.setStretch(stretch);
+        label->setFont(font); // the label takes the size of its text again
+    }
+}
+
 QPushButton* MakeButton(QWidget* parent, const char* designName, const QString& caption,
                         const QRect& place) {
     auto* button = Named(WithParentFont(new PushButton(caption, parent)), designName);
@@ -392,6 +406,7 @@ void MainWindow::BuildPreparationScreen() {
     progressBar->setValue(0);
     progressBar->setStyleSheet(
         ColourRule(QStringLiteral("QProgressBar::chunk"), "background", kProgressBarColour));
+    KeepClearOf(progressLabel, progressBar);
 }
 
 // What a screen reader announces. Controls with a caption are known by it;

@@ -5,6 +5,7 @@
 #include "CaptionChecks.h"
 #include "DesignedLayout.h"
 #include "MainWindow.h"
+#include "controls/ProgressBar.h"
 #include "controls/RadioButton.h"
 
 #include <QFontInfo>
@@ -60,6 +61,15 @@ TEST_F(FallbackFontTest, NothingButTheCaptionsMoves) {
                 << c.name << " reaches " << other.name;
         }
     }
+}
+
+// The wider face would run "Vorbereitung der Simulation" under the progress
+// bar beside it; its letters narrow instead.
+TEST_F(FallbackFontTest, ProgressCaptionEndsBeforeTheProgressBar) {
+    EXPECT_LT(form.progressLabel->geometry().right(), form.progressBar->x());
+    EXPECT_LE(form.progressLabel->fontMetrics().horizontalAdvance(form.progressLabel->text()),
+              form.progressLabel->width());
+    EXPECT_LT(form.progressLabel->font().stretch(), 100); // narrowed, not cut
 }
 
 // DejaVu Sans wraps some captions elsewhere, but never inside a remark in
