@@ -15,6 +15,9 @@ trap 'tour_stop_xvfb; rm -rf "$work"' EXIT
 tour_start_xvfb || exit 1
 TOUR_TIMEOUT=240 # everything runs some thirty times slower under valgrind
 
+# The regular expressions' JIT code (PCRE2) is invisible to memcheck, which
+# then takes its reads for reads of uninitialised memory.
+export QT_ENABLE_REGEXP_JIT=0
 valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite,indirect \
     --errors-for-leak-kinds=definite,indirect --error-exitcode=3 \
     --child-silent-after-fork=yes --suppressions="$here/../support/valgrind.supp" --num-callers=30 \
