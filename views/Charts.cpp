@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -281,9 +282,106 @@ ChartPaths MakePaths(const EphemerisTable& table) {
     return paths;
 }
 
-// One logical pixel wide: at a higher pixel ratio the line keeps its width and
-// gains the finer device pixels for its anti-aliasing.
+// A path one device pixel wide, rasterised here as one line. QPainter's
+// thin-line drawer, which draws a one-pixel pen, antialiases each segment on
+// its own and blends the partial pixels at a segment's ends over those of the
+// next: over the paths' 1530 segments of about half a pixel each, a fifth of
+// the ink is lost (the dark grey centre-of-mass line never gets darker than
+// 153 instead of 115). Here the ink is laid as that drawer lays it for a single
+// straight line: wherever the path crosses the middle of a pixel row (where it
+// runs steep) or of a pixel column (where it runs flat), one pixel of ink is
+// shared between the two pixels nearest to the crossing, by distance. Where the
+// path passes a pixel more than once (the ellipses' revolutions), the largest
+// coverage counts, as for a single line.
+class ThinPath {
+public:
+    explicit ThinPath(QSize size)
+        : size_(size), coverage_(static_cast<std::size_t>(size.width()) *
+                                 static_cast<std::size_t>(size.height())) {}
+
+    // Points in painter coordinates: pixel (x, y) is [x, x + 1) x [y, y + 1).
+    void Add(const std::vector<QPointF>& points) {
+        for (std::size_t i = 1; i < points.size(); ++i)
+            AddSegment(points[i - 1], points[i]);
+    }
+
+    // The path's ink over what `picture` holds, in `colour`.
+    void BlendInto(QImage& picture, const QColor& colour) const {
+        for (int y = 0; y < size_.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            const std::uint8_t* cover =
+                coverage_.data() + static_cast<std::size_t>(y) * size_.width();
+            for (int x = 0; x < size_.width(); ++x) {
+                const int alpha = cover[x];
+                if (alpha == 0)
+                    continue;
+                auto mix = [alpha](int ink, int under) {
+                    return (ink * alpha + under * (kFullCoverage - alpha) + kFullCoverage / 2) /
+                           kFullCoverage;
+                };
+                line[x] =
+                    qRgb(mix(colour.red(), qRed(line[x])), mix(colour.green(), qGreen(line[x])),
+                         mix(colour.blue(), qBlue(line[x])));
+            }
+        }
+    }
+
+private:
+    static constexpr int kFullCoverage = 255;
+
+    // Each crossing belongs to one segment: the one it lies in, start
+    // included and end left out.
+    void AddSegment(QPointF from, QPointF to) {
+        const QPointF step = to - from;
+        if (step.isNull())
+            return;
+        const bool steep = std::abs(step.y()) >= std::abs(step.x());
+        const double start = steep ? from.y() : from.x();
+        const double end = steep ? to.y() : to.x();
+        const double along = end - start;
+        // Middles m = k + 0.5 from start towards end, start included.
+        const bool forward = along > 0;
+        const int first = forward ? static_cast<int>(std::ceil(start - 0.5))
+                                  : static_cast<int>(std::floor(start - 0.5));
+        for (int k = first; forward ? k + 0.5 < end : k + 0.5 > end; k += forward ? 1 : -1) {
+            const double t = (k + 0.5 - start) / along;
+            const double across = steep ? from.x() + t * step.x() : from.y() + t * step.y();
+            // The pixel whose middle lies at or before the crossing, and the next.
+            const double offset = across - 0.5;
+            const int before = static_cast<int>(std::floor(offset));
+            const double share = offset - before;
+            Cover(steep, k, before, 1.0 - share);
+            Cover(steep, k, before + 1, share);
+        }
+    }
+
+    void Cover(bool steep, int major, int minor, double share) {
+        const int x = steep ? minor : major;
+        const int y = steep ? major : minor;
+        if (x < 0 || y < 0 || x >= size_.width() || y >= size_.height())
+            return;
+        std::uint8_t& cell =
+            coverage_[static_cast<std::size_t>(y) * size_.width() + static_cast<std::size_t>(x)];
+        const auto amount = static_cast<std::uint8_t>(std::nearbyint(share * kFullCoverage));
+        cell = std::max(cell, amount);
+    }
+
+    QSize size_;
+    std::vector<std::uint8_t> coverage_; // row by row, 0 ... kFullCoverage
+};
+
+// One logical pixel wide. At one device pixel per logical pixel the path is a
+// ThinPath; at any higher ratio the pen is wider than a device pixel, and
+// QPainter strokes the whole polyline as one outline, whose coverage it
+// computes for the finer device pixels without losing ink.
 void DrawPath(QPainter& painter, const std::vector<QPointF>& points, const QColor& colour) {
+    auto* picture = dynamic_cast<QImage*>(painter.device());
+    if (picture != nullptr && picture->devicePixelRatio() == 1.0 && picture->depth() == 32) {
+        ThinPath path(picture->size());
+        path.Add(points);
+        path.BlendInto(*picture, colour);
+        return;
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     QPen pen(colour);

@@ -296,10 +296,11 @@ TEST_F(ChartsTest, EachChartShowsItsPaths) {
         {"Image2", 163, true, true},   {"Image8", 0, false, false},  {"Image3", 0, true, true},
         {"Image4", 0, true, true},
     };
-    // How much of one pixel per row the dark line of centreLineChart covers.
+    // How much of one pixel per row the dark line of centreLineChart covers:
+    // one whole pixel, as a straight line of the same pen (a line losing a
+    // fifth of its ink, as one drawn segment by segment does, covers 0.8).
     const double imageSixCoverage = CentreLineDarkening(Charts().centreLineChart) / (255.0 - 115);
-    EXPECT_GT(imageSixCoverage, 0.6);
-    EXPECT_LT(imageSixCoverage, 1.1);
+    EXPECT_NEAR(imageSixCoverage, 1.0, 0.05);
     for (const ContentsCase& c : kCases) {
         SCOPED_TRACE(c.chart);
         const QImage& chart = ChartNamed(Charts(), c.chart);
@@ -320,6 +321,47 @@ TEST_F(ChartsTest, EachChartShowsItsPaths) {
             EXPECT_NEAR(darkeningPerLevel, imageSixCoverage, 0.05)
                 << "darker or lighter than " << c.greyLevel;
         }
+    }
+}
+
+// The strongest pixel of a path in a chart: how far (in levels of its
+// weakest channel) it stays from the path's pen colour. A path whose ink at
+// its strongest pixel is a whole pixel's reaches its colour.
+struct PenColourCase {
+    const char* chart;
+    const char* path;
+    bool (*isPath)(QRgb);
+    QRgb pen;
+};
+
+constexpr PenColourCase kPenColourCases[] = {
+    {"Image6", "dark grey centre-of-mass line", Grey, qRgb(115, 115, 115)},
+    {"Image7", "light grey centre-of-mass line", Grey, qRgb(163, 163, 163)},
+    {"Image1", "Sirius A", Bluish, qRgb(0, 0, 255)},
+    {"Image1", "Sirius B", Reddish, qRgb(255, 0, 0)},
+};
+
+int LevelsFromPen(const QImage& chart, bool (*isPath)(QRgb), QRgb pen) {
+    int best = 255;
+    for (int y = 0; y < chart.height(); ++y)
+        for (int x = 0; x < chart.width(); ++x) {
+            const QRgb c = Pixel(chart, x, y);
+            if (!isPath(c))
+                continue;
+            const int off =
+                std::max({std::abs(qRed(c) - qRed(pen)), std::abs(qGreen(c) - qGreen(pen)),
+                          std::abs(qBlue(c) - qBlue(pen))});
+            best = std::min(best, off);
+        }
+    return best;
+}
+
+// The track paths run steep all the way down the view, where a straight
+// antialiased line of the pen reaches the pen's colour.
+TEST_F(ChartsTest, PathsReachTheirPenColour) {
+    for (const PenColourCase& c : kPenColourCases) {
+        EXPECT_LE(LevelsFromPen(ChartNamed(Charts(), c.chart), c.isPath, c.pen), 3)
+            << c.path << " in " << c.chart;
     }
 }
 
@@ -843,6 +885,13 @@ TEST_P(FractionalChartsTest, MarkersSitOnTheChartsLines) {
         EXPECT_NEAR(middle(discAcross.top(), discAcross.height()),
                     middle(westArrow.top(), westArrow.height()), 0.5)
             << "marker at " << x << ", 90: " << ToPixelBox(discAcross);
+    }
+}
+
+TEST_P(FractionalChartsTest, PathsReachTheirPenColour) {
+    for (const PenColourCase& c : kPenColourCases) {
+        EXPECT_LE(LevelsFromPen(ChartNamed(Charts(), c.chart), c.isPath, c.pen), 3)
+            << c.path << " in " << c.chart;
     }
 }
 
