@@ -850,10 +850,8 @@ QString InformationTextPath(Language language) {
 }
 
 QImage DrawPage(const PageText& page, double devicePixelRatio) {
-    const int ratio = DrawingPixelRatio(devicePixelRatio);
-    QImage picture(kInformationPictureWidth * ratio, kInformationPictureHeight * ratio,
-                   QImage::Format_RGB32);
-    picture.setDevicePixelRatio(ratio);
+    QImage picture =
+        BlankPicture(QSize(kInformationPictureWidth, kInformationPictureHeight), devicePixelRatio);
     picture.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
     picture.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
     picture.fill(Qt::white);

@@ -18,9 +18,8 @@ inline constexpr int kInformationPictureHeight = 656;
 // title, with the orbit formulas set as in a textbook, the table of orbital
 // elements and a footnote naming their source. RGB32; all fonts are set in
 // pixels, so the picture depends on the screen only through its device pixel
-// ratio: for a ratio above 1 the picture holds DrawingPixelRatio(ratio)
-// device pixels per logical pixel (and says so in its devicePixelRatio), the
-// same page drawn at the finer resolution.
+// ratio: the picture is a BlankPicture for that ratio (fractional ones
+// included), the same page drawn at the finer resolution.
 //
 // The words come from a rich-text file compiled into the program, one for
 // each language (app/information/de.html, en.html); the formulas and the

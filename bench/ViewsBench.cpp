@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -40,6 +41,12 @@ const sirius::EphemerisTable& Table() {
     return *table;
 }
 
+// A device pixel ratio given in percent, so that fractional ratios fit the
+// benchmarks' whole-number arguments.
+double RatioArgument(std::int64_t percent) {
+    return static_cast<double>(percent) / 100.0;
+}
+
 class NoSurface : public sirius::FrameSurface {
 public:
     void ShowFrame(const QImage& buffer) override { benchmark::DoNotOptimize(buffer.constBits()); }
@@ -48,10 +55,10 @@ public:
 // One frame as a playback pass draws it: the chart copied into the buffer and
 // the two markers stamped. First argument 0: track view (Sirius A + B on
 // bothPathsAndCentreChart); 1: orbit view (ellipse mode on ellipsesWithAxesChart). Second argument:
-// device pixels per logical pixel.
+// device pixels per logical pixel, in percent.
 void BM_DrawRowFrame(benchmark::State& state) {
     EnsureGuiApplication();
-    const auto ratio = static_cast<double>(state.range(1));
+    const double ratio = RatioArgument(state.range(1));
     const sirius::ChartPictures charts = sirius::DrawCharts(Table(), ratio);
     NoSurface orbitSurface, trackSurface;
     sirius::SkyViews views(orbitSurface, trackSurface);
@@ -70,31 +77,26 @@ void BM_DrawRowFrame(benchmark::State& state) {
     }
     state.SetLabel(orbit ? "orbit view" : "track view");
 }
-BENCHMARK(BM_DrawRowFrame)
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Args({0, 2})
-    ->Args({1, 2})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawRowFrame)->ArgsProduct({{0, 1}, {100, 150, 200}})->Unit(benchmark::kMicrosecond);
 
 // All seven charts, as drawn once before the first frame. Argument: device
-// pixels per logical pixel.
+// pixels per logical pixel, in percent.
 void BM_DrawCharts(benchmark::State& state) {
     EnsureGuiApplication();
-    const auto ratio = static_cast<double>(state.range(0));
+    const double ratio = RatioArgument(state.range(0));
     for (auto _ : state) {
         sirius::ChartPictures charts = sirius::DrawCharts(Table(), ratio);
         benchmark::DoNotOptimize(charts.ellipsesWithAxesChart.constBits());
     }
 }
-BENCHMARK(BM_DrawCharts)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawCharts)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // A paint box showing a track-view frame: the buffer drawn onto a surface of
 // the same pixel ratio, as the paint box's paint event draws it onto the
-// window. Argument: device pixels per logical pixel.
+// window. Argument: device pixels per logical pixel, in percent.
 void BM_PaintFrame(benchmark::State& state) {
     EnsureGuiApplication();
-    const auto ratio = static_cast<double>(state.range(0));
+    const double ratio = RatioArgument(state.range(0));
     const sirius::ChartPictures charts = sirius::DrawCharts(Table(), ratio);
     NoSurface orbitSurface, trackSurface;
     sirius::SkyViews views(orbitSurface, trackSurface);
@@ -104,14 +106,13 @@ void BM_PaintFrame(benchmark::State& state) {
     const QImage& frame = *views.TrackBuffer();
     QImage surface(frame.size(), QImage::Format_ARGB32_Premultiplied); // as a backing store
     surface.setDevicePixelRatio(frame.devicePixelRatio());
-    const QRect view(0, 0, sirius::kTrackViewWidth, sirius::kTrackViewHeight);
     for (auto _ : state) {
         QPainter painter(&surface);
-        painter.drawImage(QRectF(view), frame, sirius::PicturePixels(view, frame));
+        sirius::DrawOnDevicePixels(painter, frame);
         painter.end();
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_PaintFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintFrame)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -9,9 +9,11 @@
 #include <QPen>
 #include <QPointF>
 #include <QString>
+#include <QTransform>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -30,26 +32,26 @@ constexpr int kBoldDigitHeight = 9; // the bold "1" of the axes [px]
 // A chart pixel (x, y) is the square [x, x+1) x [y, y+1) for QPainter, with its
 // centre at (x + 0.5, y + 0.5). The mappings put the centre of pixel (x, y) at
 // (x, y), so antialiased paths are shifted by half a pixel to land on the pixels
-// the markers use. All of this is in logical pixels: at a higher pixel ratio
-// the painter's scale puts the square on its block of device pixels.
+// the markers use. Paths are drawn in logical pixels: the painter's scale puts
+// them on the device pixels at any ratio.
 QPointF PainterPoint(QPointF pixelCentre) {
     return pixelCentre + QPointF(0.5, 0.5);
 }
 
-// A picture `ratio` device pixels per logical pixel, painted in logical pixels.
-QImage BlankPicture(int width, int height, int ratio) {
-    QImage picture(width * ratio, height * ratio, kViewImageFormat);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::white);
-    return picture;
+// Everything else (lines, ticks, marks and letters) is placed on whole device
+// pixels, so that it is as crisp at a fractional ratio as at a whole one: the
+// painter then works in device pixels.
+void UseDevicePixels(QPainter& painter) {
+    const qreal ratio = painter.device()->devicePixelRatio();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
 }
 
 // ---------------------------------------------------------------------------
 // Text. The glyph boxes are placed by their painted ink, not by font metrics,
 // so that the labels land where they should whichever sans-serif face the
-// system resolves. Labels are sized and placed in device pixels: at a higher
-// pixel ratio the letters get a font of their own that paints them at the
-// full device height, and their places are exact to the device pixel.
+// system resolves. Labels are sized and placed in device pixels: at any other
+// pixel ratio the letters get a font of their own that the font engine renders
+// at the device height, and their places are exact to the device pixel.
 
 QFont BaseFont(bool bold) {
     QFont font;
@@ -114,21 +116,22 @@ QFont FontWithInkHeight(bool bold, const QString& probe, int height) {
 
 // The font that paints the labels at `ratio` device pixels per logical pixel
 // as `reference` paints them at one: `probe` `height` logical pixels high, and
-// `wide` as wide as `reference` paints it, both times the ratio. A font scaled
-// by the ratio alone does not do both, since hinting rounds each size
-// differently; a slightly narrower width of the face (stretch) makes up the
-// difference.
+// `wide` as wide as `reference` paints it, both times the ratio and rounded to
+// whole device pixels. A font scaled by the ratio alone does not do both, since
+// hinting rounds each size differently; a slightly narrower width of the face
+// (stretch) makes up the difference.
 QFont ScaledFont(const QFont& reference, const QString& probe, int height, const QString& wide,
-                 int ratio) {
-    if (ratio == 1)
+                 double ratio) {
+    if (ratio == 1.0)
         return reference;
-    const int targetHeight = height * ratio;
-    const int targetWidth = InkBox(reference, wide).width() * ratio;
-    const int nominal = reference.pixelSize() * ratio;
+    const int targetHeight = DeviceLength(height, ratio);
+    const int targetWidth = DeviceLength(InkBox(reference, wide).width(), ratio);
+    const int nominal = DeviceLength(reference.pixelSize(), ratio);
+    const int spread = static_cast<int>(std::ceil(ratio));
     QFont font = reference;
     QFont best = reference;
     int bestHeightError = -1, bestWidthError = -1;
-    for (int size = nominal - ratio; size <= nominal + ratio; ++size) {
+    for (int size = nominal - spread; size <= nominal + spread; ++size) {
         font.setPixelSize(size);
         // The least narrowing first; narrower only while the text is too wide.
         for (int stretch = 100; stretch >= 85; --stretch) {
@@ -158,17 +161,16 @@ struct Label {
 };
 
 // A label whose ink box is centred on `centre` (pixel coordinates of the glyph
-// box's middle, half-integers where the box has an even extent). Logical pixel
-// x is the device pixels ratio x ... ratio x + ratio - 1, so the device
-// coordinate of a logical pixel's middle is ratio x + (ratio - 1) / 2.
-Label PlaceLabel(const QFont& font, const QString& text, QPointF centre, int ratio) {
+// box's middle, half-integers where the box has an even extent). The middle of
+// logical pixel x lies at device coordinate ratio (x + 0.5), which is the
+// middle of device pixel ratio (x + 0.5) - 0.5.
+Label PlaceLabel(const QFont& font, const QString& text, QPointF centre, double ratio) {
     const QRect ink = InkBox(font, text);
     const double inkCentreX = (ink.left() + ink.right()) / 2.0;
     const double inkCentreY = (ink.top() + ink.bottom()) / 2.0;
-    const double blockMiddle = (ratio - 1) / 2.0;
-    const QPoint origin(
-        static_cast<int>(std::nearbyint(ratio * centre.x() + blockMiddle - inkCentreX)),
-        static_cast<int>(std::nearbyint(ratio * centre.y() + blockMiddle - inkCentreY)));
+    auto devicePixel = [ratio](double logical) { return ratio * (logical + 0.5) - 0.5; };
+    const QPoint origin(static_cast<int>(std::nearbyint(devicePixel(centre.x()) - inkCentreX)),
+                        static_cast<int>(std::nearbyint(devicePixel(centre.y()) - inkCentreY)));
     return {font, text, origin};
 }
 
@@ -215,7 +217,7 @@ struct ChartLabels {
     Label axisUnit;                   // "BogSek" under the horizontal axis
 };
 
-ChartLabels MakeLabels(int ratio) {
+ChartLabels MakeLabels(double ratio) {
     const QString unit = QStringLiteral("BogSek"); // the widest label
     const QFont text = ScaledFont(FontWithInkHeight(false, QStringLiteral("N"), kTextCapHeight),
                                   QStringLiteral("N"), kTextCapHeight, unit, ratio);
@@ -227,14 +229,13 @@ ChartLabels MakeLabels(int ratio) {
     };
     const QString north = QStringLiteral("N");
     const QString west = QStringLiteral("W");
+    const QPointF orbitShift(kOrbitCompassShift, 0);
 
     ChartLabels labels;
     labels.trackNorth = place(text, north, BoxCentre(kNorthLetterBox));
     labels.trackWest = place(text, west, BoxCentre(kWestLetterBox));
-    labels.orbitNorth = labels.trackNorth;
-    labels.orbitNorth.origin.rx() += kOrbitCompassShift * ratio;
-    labels.orbitWest = labels.trackWest;
-    labels.orbitWest.origin.rx() += kOrbitCompassShift * ratio;
+    labels.orbitNorth = place(text, north, BoxCentre(kNorthLetterBox) + orbitShift);
+    labels.orbitWest = place(text, west, BoxCentre(kWestLetterBox) + orbitShift);
     for (std::size_t i = 0; i < kScaleTicksX.size(); ++i) {
         const QString digits = QString::number(10 * static_cast<int>(i));
         labels.scaleDigits[i] = place(text, digits, QPointF(kScaleTicksX[i], kScaleNumbersMiddleY));
@@ -245,16 +246,11 @@ ChartLabels MakeLabels(int ratio) {
     return labels;
 }
 
+// In device pixels, as the label was sized and placed.
 void DrawLabel(QPainter& painter, const Label& label) {
-    painter.setFont(label.font);
-    const qreal ratio = painter.device()->devicePixelRatio();
-    if (ratio == 1) {
-        painter.drawText(label.origin, label.text);
-        return;
-    }
-    // In device pixels, as the label was sized and placed.
     painter.save();
-    painter.scale(1 / ratio, 1 / ratio);
+    UseDevicePixels(painter);
+    painter.setFont(label.font);
     painter.drawText(label.origin, label.text);
     painter.restore();
 }
@@ -286,9 +282,106 @@ ChartPaths MakePaths(const EphemerisTable& table) {
     return paths;
 }
 
-// One logical pixel wide: at a higher pixel ratio the line keeps its width and
-// gains the finer device pixels for its anti-aliasing.
+// A path one device pixel wide, rasterised here as one line. QPainter's
+// thin-line drawer, which draws a one-pixel pen, antialiases each segment on
+// its own and blends the partial pixels at a segment's ends over those of the
+// next: over the paths' 1530 segments of about half a pixel each, a fifth of
+// the ink is lost (the dark grey centre-of-mass line never gets darker than
+// 153 instead of 115). Here the ink is laid as that drawer lays it for a single
+// straight line: wherever the path crosses the middle of a pixel row (where it
+// runs steep) or of a pixel column (where it runs flat), one pixel of ink is
+// shared between the two pixels nearest to the crossing, by distance. Where the
+// path passes a pixel more than once (the ellipses' revolutions), the largest
+// coverage counts, as for a single line.
+class ThinPath {
+public:
+    explicit ThinPath(QSize size)
+        : size_(size), coverage_(static_cast<std::size_t>(size.width()) *
+                                 static_cast<std::size_t>(size.height())) {}
+
+    // Points in painter coordinates: pixel (x, y) is [x, x + 1) x [y, y + 1).
+    void Add(const std::vector<QPointF>& points) {
+        for (std::size_t i = 1; i < points.size(); ++i)
+            AddSegment(points[i - 1], points[i]);
+    }
+
+    // The path's ink over what `picture` holds, in `colour`.
+    void BlendInto(QImage& picture, const QColor& colour) const {
+        for (int y = 0; y < size_.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            const std::uint8_t* cover =
+                coverage_.data() + static_cast<std::size_t>(y) * size_.width();
+            for (int x = 0; x < size_.width(); ++x) {
+                const int alpha = cover[x];
+                if (alpha == 0)
+                    continue;
+                auto mix = [alpha](int ink, int under) {
+                    return (ink * alpha + under * (kFullCoverage - alpha) + kFullCoverage / 2) /
+                           kFullCoverage;
+                };
+                line[x] =
+                    qRgb(mix(colour.red(), qRed(line[x])), mix(colour.green(), qGreen(line[x])),
+                         mix(colour.blue(), qBlue(line[x])));
+            }
+        }
+    }
+
+private:
+    static constexpr int kFullCoverage = 255;
+
+    // Each crossing belongs to one segment: the one it lies in, start
+    // included and end left out.
+    void AddSegment(QPointF from, QPointF to) {
+        const QPointF step = to - from;
+        if (step.isNull())
+            return;
+        const bool steep = std::abs(step.y()) >= std::abs(step.x());
+        const double start = steep ? from.y() : from.x();
+        const double end = steep ? to.y() : to.x();
+        const double along = end - start;
+        // Middles m = k + 0.5 from start towards end, start included.
+        const bool forward = along > 0;
+        const int first = forward ? static_cast<int>(std::ceil(start - 0.5))
+                                  : static_cast<int>(std::floor(start - 0.5));
+        for (int k = first; forward ? k + 0.5 < end : k + 0.5 > end; k += forward ? 1 : -1) {
+            const double t = (k + 0.5 - start) / along;
+            const double across = steep ? from.x() + t * step.x() : from.y() + t * step.y();
+            // The pixel whose middle lies at or before the crossing, and the next.
+            const double offset = across - 0.5;
+            const int before = static_cast<int>(std::floor(offset));
+            const double share = offset - before;
+            Cover(steep, k, before, 1.0 - share);
+            Cover(steep, k, before + 1, share);
+        }
+    }
+
+    void Cover(bool steep, int major, int minor, double share) {
+        const int x = steep ? minor : major;
+        const int y = steep ? major : minor;
+        if (x < 0 || y < 0 || x >= size_.width() || y >= size_.height())
+            return;
+        std::uint8_t& cell =
+            coverage_[static_cast<std::size_t>(y) * size_.width() + static_cast<std::size_t>(x)];
+        const auto amount = static_cast<std::uint8_t>(std::nearbyint(share * kFullCoverage));
+        cell = std::max(cell, amount);
+    }
+
+    QSize size_;
+    std::vector<std::uint8_t> coverage_; // row by row, 0 ... kFullCoverage
+};
+
+// One logical pixel wide. At one device pixel per logical pixel the path is a
+// ThinPath; at any higher ratio the pen is wider than a device pixel, and
+// QPainter strokes the whole polyline as one outline, whose coverage it
+// computes for the finer device pixels without losing ink.
 void DrawPath(QPainter& painter, const std::vector<QPointF>& points, const QColor& colour) {
+    auto* picture = dynamic_cast<QImage*>(painter.device());
+    if (picture != nullptr && picture->devicePixelRatio() == 1.0 && picture->depth() == 32) {
+        ThinPath path(picture->size());
+        path.Add(points);
+        path.BlendInto(*picture, colour);
+        return;
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     QPen pen(colour);
@@ -299,18 +392,53 @@ void DrawPath(QPainter& painter, const std::vector<QPointF>& points, const QColo
 }
 
 // ---------------------------------------------------------------------------
-// Fixed elements, drawn aliased in black: a line between integer points covers
-// exactly the pixels from one to the other. At one device pixel per logical
-// pixel the rasteriser's one-pixel line does that. At a higher ratio the pen,
-// one logical pixel wide with square caps, runs through the pixels' centres: a
-// straight line covers whole blocks of device pixels, and a slanted one gets
-// the finer steps of the device pixels.
+// Fixed elements, drawn aliased in black in device pixels. A logical pixel of
+// a line is the run of DeviceLength(1) device pixels that CentredDeviceStart
+// centres on it, on both axes; a line between two logical pixels covers the
+// runs of both and runs between them, so straight lines and ticks are whole
+// device pixels wide at every ratio, and at one device pixel per logical
+// pixel cover exactly the pixels from one end to the other.
+
+// The device pixels of the logical pixels `first` ... `last` (a straight line
+// or a filled rectangle).
+QRect DeviceRect(QPoint first, QPoint last, double ratio) {
+    const int width = DeviceLength(1, ratio);
+    auto start = [&](int logical) { return CentredDeviceStart(logical, width, ratio); };
+    return QRect(QPoint(start(std::min(first.x(), last.x())), start(std::min(first.y(), last.y()))),
+                 QPoint(start(std::max(first.x(), last.x())) + width - 1,
+                        start(std::max(first.y(), last.y())) + width - 1));
+}
+
+void FillLogicalPixels(QPainter& painter, QPoint first, QPoint last) {
+    painter.save();
+    UseDevicePixels(painter);
+    painter.fillRect(DeviceRect(first, last, painter.device()->devicePixelRatio()), kInk);
+    painter.restore();
+}
 
 void Stroke(QPainter& painter, int x1, int y1, int x2, int y2) {
-    if (painter.device()->devicePixelRatio() == 1)
-        painter.drawLine(QPoint(x1, y1), QPoint(x2, y2));
-    else
-        painter.drawLine(PainterPoint(QPointF(x1, y1)), PainterPoint(QPointF(x2, y2)));
+    if (x1 == x2 || y1 == y2) {
+        FillLogicalPixels(painter, QPoint(x1, y1), QPoint(x2, y2));
+        return;
+    }
+    // Slanted: from the middle of one end's run to the middle of the other's.
+    const double ratio = painter.device()->devicePixelRatio();
+    const QRect from = DeviceRect(QPoint(x1, y1), QPoint(x1, y1), ratio);
+    const QRect to = DeviceRect(QPoint(x2, y2), QPoint(x2, y2), ratio);
+    painter.save();
+    UseDevicePixels(painter);
+    QPen pen = painter.pen();
+    if (from.width() == 1) {
+        // The one-pixel line, which covers exactly the pixels between its ends.
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.drawLine(from.topLeft(), to.topLeft());
+    } else {
+        pen.setWidth(from.width());
+        painter.setPen(pen);
+        painter.drawLine(QRectF(from).center(), QRectF(to).center());
+    }
+    painter.restore();
 }
 
 void DrawCompass(QPainter& painter, int shift, const Label& north, const Label& west) {
@@ -349,14 +477,17 @@ void DrawAxes(QPainter& painter, const ChartLabels& labels) {
          y += kOrbitPixelsPerArcsec)
         Stroke(painter, kOrbitOriginX - kAxisTickHalfLength, y, kOrbitOriginX + kAxisTickHalfLength,
                y);
-    painter.fillRect(QRect(kOrbitOriginX - 1, kOrbitOriginY - 1, 3, 3), kInk);
+    FillLogicalPixels(painter, QPoint(kOrbitOriginX - 1, kOrbitOriginY - 1),
+                      QPoint(kOrbitOriginX + 1, kOrbitOriginY + 1));
     DrawLabel(painter, labels.axisOne);
     DrawLabel(painter, labels.axisUnit);
 }
 
 void DrawCentreMark(QPainter& painter) {
-    painter.fillRect(QRect(kOrbitOriginX - 1, kOrbitOriginY, 3, 1), kInk);
-    painter.fillRect(QRect(kOrbitOriginX, kOrbitOriginY - 1, 1, 3), kInk);
+    FillLogicalPixels(painter, QPoint(kOrbitOriginX - 1, kOrbitOriginY),
+                      QPoint(kOrbitOriginX + 1, kOrbitOriginY));
+    FillLogicalPixels(painter, QPoint(kOrbitOriginX, kOrbitOriginY - 1),
+                      QPoint(kOrbitOriginX, kOrbitOriginY + 1));
 }
 
 // ---------------------------------------------------------------------------
@@ -385,8 +516,8 @@ void PrepareInk(QPainter& painter) {
 }
 
 QImage DrawTrackChart(const TrackContents& contents, const ChartPaths& paths,
-                      const ChartLabels& labels, int ratio) {
-    QImage chart = BlankPicture(kTrackViewWidth, kTrackViewHeight, ratio);
+                      const ChartLabels& labels, double ratio) {
+    QImage chart = BlankPicture(QSize(kTrackViewWidth, kTrackViewHeight), ratio);
     QPainter painter(&chart);
     PrepareInk(painter);
     if (contents.centreLine != CentreLine::None)
@@ -402,8 +533,8 @@ QImage DrawTrackChart(const TrackContents& contents, const ChartPaths& paths,
 }
 
 QImage DrawOrbitChart(const OrbitContents& contents, const ChartPaths& paths,
-                      const ChartLabels& labels, int ratio) {
-    QImage chart = BlankPicture(kOrbitViewWidth, kOrbitViewHeight, ratio);
+                      const ChartLabels& labels, double ratio) {
+    QImage chart = BlankPicture(QSize(kOrbitViewWidth, kOrbitViewHeight), ratio);
     QPainter painter(&chart);
     PrepareInk(painter);
     if (contents.axes)
@@ -421,7 +552,7 @@ QImage DrawOrbitChart(const OrbitContents& contents, const ChartPaths& paths,
 } // namespace
 
 ChartPictures DrawCharts(const EphemerisTable& table, double devicePixelRatio) {
-    const int ratio = DrawingPixelRatio(devicePixelRatio);
+    const double ratio = PictureRatio(devicePixelRatio);
     const ChartPaths paths = MakePaths(table);
     const ChartLabels labels = MakeLabels(ratio);
 

@@ -18,11 +18,12 @@ struct ChartPictures {
 // 1 ... 1531 mapped as the markers are, without rounding. Needs a
 // QGuiApplication (for the fonts). Called once, before the first frame.
 //
-// For a screen with more device pixels per logical pixel, each chart holds
-// DrawingPixelRatio(devicePixelRatio) device pixels per logical pixel and says
-// so in its devicePixelRatio: lines, paths and letters are drawn at the full
-// resolution, in the same logical places and sizes. A logical pixel that is
-// ink at ratio 1 is a block of ink at a higher ratio.
+// For a screen with more device pixels per logical pixel, whole or fractional,
+// each chart is a BlankPicture for that ratio: lines, paths and letters are
+// drawn on its device pixels, in the same logical places and sizes. Lines and
+// letters are whole device pixels (at a whole ratio n, a logical pixel that is
+// ink at ratio 1 is an n x n block of ink); paths are antialiased at the finer
+// resolution.
 ChartPictures DrawCharts(const EphemerisTable& table, double devicePixelRatio = 1.0);
 
 } // namespace sirius

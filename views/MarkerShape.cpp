@@ -1,5 +1,7 @@
 #include "MarkerShape.h"
 
+#include "ViewMapping.h"
+
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
@@ -17,11 +19,12 @@ constexpr int kSamples = 16;
 
 } // namespace
 
-MarkerShape::MarkerShape(int radius, int pixelRatio)
-    : radius_(radius), pixelRatio_(std::max(1, pixelRatio)) {
+MarkerShape::MarkerShape(int radius, double pixelRatio)
+    : radius_(radius), pixelRatio_(PictureRatio(pixelRatio)) {
     if (radius_ < 0)
         return; // no disc: the marker stays empty
-    if (pixelRatio_ == 1)
+    side_ = DeviceLength(2 * radius_ + 1, pixelRatio_);
+    if (pixelRatio_ == 1.0)
         RasteriseAliased();
     else
         RasteriseSmooth();
@@ -61,9 +64,8 @@ void MarkerShape::RasteriseAliased() {
     if (maxX < 0)
         return; // nothing painted: the marker stays empty
 
-    const int centre = margin + radius_;
-    left_ = minX - centre;
-    top_ = minY - centre;
+    left_ = minX - margin;
+    top_ = minY - margin;
     width_ = maxX - minX + 1;
     height_ = maxY - minY + 1;
     cells_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
@@ -79,18 +81,16 @@ void MarkerShape::RasteriseAliased() {
 }
 
 void MarkerShape::RasteriseSmooth() {
-    // The logical box x - r ... x + r is the device box of side n (2r + 1); the
-    // disc is the circle inscribed in it, the fill the circle one logical pixel
-    // (n device pixels) smaller.
-    const int n = pixelRatio_;
-    const int side = n * (2 * radius_ + 1);
+    // The disc is the circle inscribed in the square, the fill the circle one
+    // rim width smaller.
+    const int side = side_;
     const double centre = side / 2.0;
     const double discRadius2 = centre * centre;
-    const double fillRadius = std::max(0.0, centre - n);
+    const double fillRadius = std::max(0.0, centre - DeviceLength(1, pixelRatio_));
     const double fillRadius2 = fillRadius * fillRadius;
 
-    left_ = -n * radius_;
-    top_ = -n * radius_;
+    left_ = 0;
+    top_ = 0;
     width_ = side;
     height_ = side;
     cells_.resize(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
@@ -116,9 +116,13 @@ void MarkerShape::RasteriseSmooth() {
 void MarkerShape::Stamp(QImage& image, int x, int y, QRgb fill) const {
     if (image.depth() != 32 || cells_.empty())
         return; // the stamp writes whole 32-bit pixels
-    // 64-bit bounds: a centre near the int limits must not overflow.
-    const long long left = static_cast<long long>(x) * pixelRatio_ + left_;
-    const long long top = static_cast<long long>(y) * pixelRatio_ + top_;
+    // A centre further out than this is as far off any image as it.
+    constexpr int kFarOff = 1 << 24;
+    const long long left =
+        CentredDeviceStart(std::clamp(x, -kFarOff, kFarOff), side_, pixelRatio_) +
+        static_cast<long long>(left_);
+    const long long top = CentredDeviceStart(std::clamp(y, -kFarOff, kFarOff), side_, pixelRatio_) +
+                          static_cast<long long>(top_);
     const long long fromX = std::max(0LL, left);
     const long long toX = std::min<long long>(image.width(), left + width_);
     const long long fromY = std::max(0LL, top);

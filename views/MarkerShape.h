@@ -14,12 +14,15 @@ namespace sirius {
 //
 // At one device pixel per logical pixel the disc is drawn by
 // QPainter::drawEllipse with a cosmetic black pen and no antialiasing, so it
-// has only rim and fill pixels. At a pixel ratio n > 1 it fills exactly the
-// n x n device blocks of those logical pixels: a circle touching the box's
-// edges, its rim n device pixels wide, with smooth (anti-aliased) edges.
+// has only rim and fill pixels. At any other pixel ratio it is a circle touching
+// the edges of a square of DeviceLength(2r + 1) device pixels, its rim
+// DeviceLength(1) device pixels wide, with smooth (anti-aliased) edges; the
+// square lies on the device pixels CentredDeviceStart gives for the centre, so
+// at a whole ratio n it fills exactly the n x n device blocks of its logical
+// pixels.
 class MarkerShape {
 public:
-    explicit MarkerShape(int radius, int pixelRatio = 1);
+    explicit MarkerShape(int radius, double pixelRatio = 1.0);
 
     // Paints the marker centred on logical pixel (x, y) of an RGB32 image of
     // the marker's pixel ratio, filled with `fill`. Whatever reaches beyond the
@@ -39,9 +42,10 @@ private:
     void RasteriseSmooth();
 
     int radius_;
-    int pixelRatio_;
+    double pixelRatio_;
+    int side_ = 0; // of the square around the disc [device px]
     int left_ = 0; // bounds of the painted cells in device pixels, relative to
-    int top_ = 0;  // the top-left device pixel of the centre's logical pixel
+    int top_ = 0;  // the top-left device pixel of that square
     int width_ = 0;
     int height_ = 0;
     std::vector<Cell> cells_; // row by row, width_ x height_

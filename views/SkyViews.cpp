@@ -16,15 +16,6 @@ constexpr int kTrackRadiusB = 2;
 constexpr int kOrbitRadiusA = 9;
 constexpr int kOrbitRadiusB = 4;
 
-QImage MakeBuffer(int width, int height, int ratio) {
-    if (width <= 0 || height <= 0)
-        return {};
-    QImage buffer(width * ratio, height * ratio, kViewImageFormat);
-    buffer.setDevicePixelRatio(ratio);
-    buffer.fill(Qt::white);
-    return buffer;
-}
-
 } // namespace
 
 SkyViews::SkyViews(FrameSurface& orbitSurface, FrameSurface& trackSurface)
@@ -32,15 +23,15 @@ SkyViews::SkyViews(FrameSurface& orbitSurface, FrameSurface& trackSurface)
       trackMarkerB_(kTrackRadiusB), orbitMarkerA_(kOrbitRadiusA), orbitMarkerB_(kOrbitRadiusB) {}
 
 void SkyViews::CreateOrbitBuffer(int width, int height, double devicePixelRatio) {
-    const int ratio = DrawingPixelRatio(devicePixelRatio);
-    orbitBuffer_ = MakeBuffer(width, height, ratio);
+    const double ratio = PictureRatio(devicePixelRatio);
+    orbitBuffer_ = BlankPicture(QSize(width, height), ratio);
     orbitMarkerA_ = MarkerShape(kOrbitRadiusA, ratio);
     orbitMarkerB_ = MarkerShape(kOrbitRadiusB, ratio);
 }
 
 void SkyViews::CreateTrackBuffer(int width, int height, double devicePixelRatio) {
-    const int ratio = DrawingPixelRatio(devicePixelRatio);
-    trackBuffer_ = MakeBuffer(width, height, ratio);
+    const double ratio = PictureRatio(devicePixelRatio);
+    trackBuffer_ = BlankPicture(QSize(width, height), ratio);
     trackMarkerA_ = MarkerShape(kTrackRadiusA, ratio);
     trackMarkerB_ = MarkerShape(kTrackRadiusB, ratio);
 }

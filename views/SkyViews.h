@@ -20,10 +20,9 @@ namespace sirius {
 // nothing allocated.
 //
 // Places and sizes are in logical pixels. A buffer made for a screen with more
-// device pixels per logical pixel holds DrawingPixelRatio(ratio) device pixels
-// per logical pixel (and says so in its devicePixelRatio), and its markers are
-// drawn at that resolution, each covering exactly the device blocks of its
-// logical pixels.
+// device pixels per logical pixel is a BlankPicture for that ratio (fractional
+// ones included), and its markers are drawn at that resolution, centred on the
+// device pixels CentredDeviceStart gives for their logical centres.
 class SkyViews {
 public:
     SkyViews(FrameSurface& orbitSurface, FrameSurface& trackSurface);

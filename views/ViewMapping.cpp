@@ -34,11 +34,40 @@ long double OrbitOffset(double offset) {
 
 } // namespace
 
-int DrawingPixelRatio(double devicePixelRatio) {
+double PictureRatio(double devicePixelRatio) {
     if (!(devicePixelRatio > 1.0))
-        return 1; // also a ratio that is not a number
-    const double whole = std::nearbyint(std::min(devicePixelRatio, double{kMaxDrawingPixelRatio}));
-    return std::max(1, static_cast<int>(whole));
+        return 1.0; // also a ratio that is not a number
+    return std::min(devicePixelRatio, kMaxPictureRatio);
+}
+
+QSize PictureDeviceSize(QSize logicalSize, double devicePixelRatio) {
+    const double ratio = PictureRatio(devicePixelRatio);
+    // A product a rounding error above a whole number (100 x 1.1) is that number.
+    constexpr double kTolerance = 1e-9;
+    auto deviceLength = [ratio](int logical) {
+        return static_cast<int>(std::ceil(logical * ratio - kTolerance));
+    };
+    return {deviceLength(logicalSize.width()), deviceLength(logicalSize.height())};
+}
+
+QImage BlankPicture(QSize logicalSize, double devicePixelRatio) {
+    if (logicalSize.isEmpty())
+        return {};
+    QImage picture(PictureDeviceSize(logicalSize, devicePixelRatio), kViewImageFormat);
+    picture.setDevicePixelRatio(PictureRatio(devicePixelRatio));
+    picture.fill(Qt::white);
+    return picture;
+}
+
+int DeviceLength(int logicalLength, double ratio) {
+    if (logicalLength <= 0)
+        return 0;
+    return std::max(1, static_cast<int>(std::nearbyint(logicalLength * ratio)));
+}
+
+int CentredDeviceStart(int logicalPixel, int deviceLength, double ratio) {
+    const double centre = (logicalPixel + 0.5) * ratio;
+    return static_cast<int>(std::nearbyint(centre - deviceLength / 2.0));
 }
 
 PixelPoint TrackPoint(double X, double Y, double DriftX, double DriftY) {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QSize>
 
 namespace sirius {
 
@@ -26,14 +27,37 @@ inline constexpr int kOrbitOriginX = 430; // fixed centre of mass [px]
 inline constexpr int kOrbitOriginY = 240;
 inline constexpr int kOrbitPixelsPerArcsec = 45;
 
-// Sizes, places and the mappings below are in logical pixels. On a screen with
-// more device pixels per logical pixel the charts, the frame buffers and the
-// markers are drawn at this many device pixels per logical pixel: the screen's
-// ratio rounded to a whole number, so that every logical pixel is a block of
-// whole device pixels. At least 1, at most kMaxDrawingPixelRatio (a ratio that
-// is not a number counts as 1).
-inline constexpr int kMaxDrawingPixelRatio = 4;
-int DrawingPixelRatio(double devicePixelRatio);
+// Sizes, places and the mappings below are in logical pixels. The charts, the
+// frame buffers, the markers and the information picture are drawn at the
+// screen's own device pixel ratio, fractional ones included, so that one picture
+// pixel is one device pixel and nothing is scaled after drawing.
+
+// The ratio pictures are drawn at for a screen of `devicePixelRatio` device
+// pixels per logical pixel: that ratio itself, at least 1 and at most
+// kMaxPictureRatio (a ratio that is not a number counts as 1).
+inline constexpr double kMaxPictureRatio = 4.0;
+double PictureRatio(double devicePixelRatio);
+
+// The device pixels of a picture of `logicalSize` at PictureRatio(devicePixelRatio):
+// the logical size times the ratio, rounded up, so the picture covers every
+// device pixel its logical area touches.
+QSize PictureDeviceSize(QSize logicalSize, double devicePixelRatio);
+
+// A white picture of `logicalSize` for a screen of `devicePixelRatio`: in
+// kViewImageFormat, PictureDeviceSize device pixels, and saying
+// PictureRatio(devicePixelRatio) in its devicePixelRatio. Empty for an empty size.
+QImage BlankPicture(QSize logicalSize, double devicePixelRatio);
+
+// Whole device pixels for something `logicalLength` logical pixels long (a
+// line's width, a marker's side) at `ratio`: the nearest whole number, halves to
+// even, and at least one for anything not empty.
+int DeviceLength(int logicalLength, double ratio);
+
+// The first of `deviceLength` device pixels centred where the centre of logical
+// pixel `logicalPixel` lands at `ratio`. Markers, the charts' lines and their
+// ticks all find their device pixels through this one rounding, so that a marker
+// sits on the chart at every ratio. For logical pixels within +-2^24.
+int CentredDeviceStart(int logicalPixel, int deviceLength, double ratio);
 
 // A pixel of a view, x to the right and y downwards from the top-left pixel.
 // A mapped point is the centre of this pixel.

@@ -1,14 +1,26 @@
 #include "ImageControl.h"
 
-#include <QPaintEvent>
-#include <QPainter>
+#include <QTransform>
 
 namespace sirius {
 
-QRectF PicturePixels(const QRect& logical, const QImage& picture) {
-    const qreal ratio = picture.devicePixelRatio();
-    return {logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
-            logical.height() * ratio};
+void DrawOnDevicePixels(QPainter& painter, const QImage& picture) {
+    if (picture.devicePixelRatio() != painter.device()->devicePixelRatio()) {
+        // Made for another screen: shown at its logical size, scaled by Qt.
+        painter.drawImage(QPointF(0, 0), picture);
+        return;
+    }
+    // Qt snaps the widget's clip to device pixels by mapping the widget's rect
+    // with the device transform; the same mapping gives the picture's corner.
+    const QTransform toDevice = painter.deviceTransform();
+    const QPoint corner = toDevice.mapRect(QRect(0, 0, 1, 1)).topLeft();
+    // Painting in device pixels from that corner: a plain copy. Drawn in the
+    // widget's logical pixels the raster engine would place the picture by the
+    // unrounded corner, and resample it where that corner is fractional.
+    painter.setWorldTransform(QTransform::fromTranslate(corner.x(), corner.y()) *
+                              toDevice.inverted());
+    const QRectF pixels(picture.rect());
+    painter.drawImage(pixels, picture, pixels);
 }
 
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
@@ -20,11 +32,11 @@ void ImageControl::setPicture(QImage picture) {
     update();
 }
 
-void ImageControl::paintEvent(QPaintEvent* event) {
+void ImageControl::paintEvent(QPaintEvent*) {
     if (picture_.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(QRectF(event->rect()), picture_, PicturePixels(event->rect(), picture_));
+    DrawOnDevicePixels(painter, picture_); // clipped to the exposed area
 }
 
 } // namespace sirius

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <QImage>
-#include <QRectF>
+#include <QPainter>
 #include <QWidget>
 
 namespace sirius {
 
-// The pixels of `picture` that cover the logical rectangle `logical` when the
-// picture is shown unscaled at the origin. A picture made for a screen with n
-// device pixels per logical pixel (devicePixelRatio n) holds n x n pixels for
-// each logical pixel; drawn from these onto a screen of that ratio, the
-// painter copies them one to one.
-QRectF PicturePixels(const QRect& logical, const QImage& picture);
+// Copies `picture` one to one onto the device pixels under the painter, its
+// top-left pixel on the device pixel where Qt puts the top-left of the painted
+// widget. A picture made at the screen's device pixel ratio then shows every
+// pixel as it was drawn, at fractional ratios too, where the widget's corner
+// can fall between device pixels (a child at logical x = 22 starts at device
+// x = 27.5 at a ratio of 1.25). The painter must be fresh (no transform of its
+// own); a picture of another ratio than the painter's device is shown scaled to
+// its logical size instead.
+void DrawOnDevicePixels(QPainter& painter, const QImage& picture);
 
 // Shows a picture unscaled (in logical pixels) at its top-left corner; shows
 // nothing without one.

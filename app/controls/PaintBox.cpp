@@ -2,7 +2,6 @@
 
 #include "ImageControl.h"
 
-#include <QPaintEvent>
 #include <QPainter>
 
 namespace sirius {
@@ -26,11 +25,11 @@ void PaintBox::ForgetFrame() {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void PaintBox::paintEvent(QPaintEvent* event) {
+void PaintBox::paintEvent(QPaintEvent*) {
     if (frame_ == nullptr || frame_->isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(QRectF(event->rect()), *frame_, PicturePixels(event->rect(), *frame_));
+    DrawOnDevicePixels(painter, *frame_); // clipped to the exposed area
 }
 
 } // namespace sirius

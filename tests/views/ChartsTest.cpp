@@ -1,5 +1,6 @@
 #include "Charts.h"
 
+#include "SkyViews.h"
 #include "ViewMapping.h"
 #include "ViewsTestSupport.h"
 
@@ -8,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@ namespace {
 
 using testing::BoxOf;
 using testing::ComputedTable;
+using testing::ImageInkBox;
 using testing::InkBox;
 using testing::IsBlack;
 using testing::IsWhite;
@@ -293,10 +296,11 @@ TEST_F(ChartsTest, EachChartShowsItsPaths) {
         {"Image2", 163, true, true},   {"Image8", 0, false, false},  {"Image3", 0, true, true},
         {"Image4", 0, true, true},
     };
-    // How much of one pixel per row the dark line of centreLineChart covers.
+    // How much of one pixel per row the dark line of centreLineChart covers:
+    // one whole pixel, as a straight line of the same pen (a line losing a
+    // fifth of its ink, as one drawn segment by segment does, covers 0.8).
     const double imageSixCoverage = CentreLineDarkening(Charts().centreLineChart) / (255.0 - 115);
-    EXPECT_GT(imageSixCoverage, 0.6);
-    EXPECT_LT(imageSixCoverage, 1.1);
+    EXPECT_NEAR(imageSixCoverage, 1.0, 0.05);
     for (const ContentsCase& c : kCases) {
         SCOPED_TRACE(c.chart);
         const QImage& chart = ChartNamed(Charts(), c.chart);
@@ -317,6 +321,47 @@ TEST_F(ChartsTest, EachChartShowsItsPaths) {
             EXPECT_NEAR(darkeningPerLevel, imageSixCoverage, 0.05)
                 << "darker or lighter than " << c.greyLevel;
         }
+    }
+}
+
+// The strongest pixel of a path in a chart: how far (in levels of its
+// weakest channel) it stays from the path's pen colour. A path whose ink at
+// its strongest pixel is a whole pixel's reaches its colour.
+struct PenColourCase {
+    const char* chart;
+    const char* path;
+    bool (*isPath)(QRgb);
+    QRgb pen;
+};
+
+constexpr PenColourCase kPenColourCases[] = {
+    {"Image6", "dark grey centre-of-mass line", Grey, qRgb(115, 115, 115)},
+    {"Image7", "light grey centre-of-mass line", Grey, qRgb(163, 163, 163)},
+    {"Image1", "Sirius A", Bluish, qRgb(0, 0, 255)},
+    {"Image1", "Sirius B", Reddish, qRgb(255, 0, 0)},
+};
+
+int LevelsFromPen(const QImage& chart, bool (*isPath)(QRgb), QRgb pen) {
+    int best = 255;
+    for (int y = 0; y < chart.height(); ++y)
+        for (int x = 0; x < chart.width(); ++x) {
+            const QRgb c = Pixel(chart, x, y);
+            if (!isPath(c))
+                continue;
+            const int off =
+                std::max({std::abs(qRed(c) - qRed(pen)), std::abs(qGreen(c) - qGreen(pen)),
+                          std::abs(qBlue(c) - qBlue(pen))});
+            best = std::min(best, off);
+        }
+    return best;
+}
+
+// The track paths run steep all the way down the view, where a straight
+// antialiased line of the pen reaches the pen's colour.
+TEST_F(ChartsTest, PathsReachTheirPenColour) {
+    for (const PenColourCase& c : kPenColourCases) {
+        EXPECT_LE(LevelsFromPen(ChartNamed(Charts(), c.chart), c.isPath, c.pen), 3)
+            << c.path << " in " << c.chart;
     }
 }
 
@@ -705,6 +750,176 @@ TEST_P(HighDensityChartPathFidelityTest, PathPixelsLieOnTheMappedPositions) {
 INSTANTIATE_TEST_SUITE_P(ColouredPathsOnWhite, HighDensityChartPathFidelityTest,
                          ::testing::Values<std::size_t>(2, 3, 4, 5, 6, 7, 8), [](const auto& info) {
                              return std::string(PathCases()[info.param].name);
+                         });
+
+// --- Fractional device pixel ratios -------------------------------------------
+//
+// At 1.25, 1.5 or 2.5 device pixels per logical pixel the charts are drawn on
+// the device pixels themselves: letters in a font of the device size, lines of
+// whole device pixels, and both in the places of the ratio-1 charts times the
+// ratio.
+
+class FractionalChartsTest : public ::testing::TestWithParam<double> {
+protected:
+    static void SetUpTestSuite() {
+        ratioOne_ = std::make_unique<ChartPictures>(DrawCharts(ComputedTable()));
+    }
+    static void TearDownTestSuite() {
+        ratioOne_.reset();
+        charts_.clear();
+    }
+
+    static double Ratio() { return GetParam(); }
+    static const ChartPictures& RatioOne() { return *ratioOne_; }
+    static const ChartPictures& Charts() {
+        std::unique_ptr<ChartPictures>& charts = charts_[Ratio()];
+        if (!charts)
+            charts = std::make_unique<ChartPictures>(DrawCharts(ComputedTable(), Ratio()));
+        return *charts;
+    }
+    // The device pixels covering a logical rectangle.
+    static QRect Device(const QRect& logical) {
+        const double r = Ratio();
+        return QRect(QPoint(static_cast<int>(std::floor(logical.left() * r)),
+                            static_cast<int>(std::floor(logical.top() * r))),
+                     QPoint(static_cast<int>(std::ceil((logical.right() + 1) * r)) - 1,
+                            static_cast<int>(std::ceil((logical.bottom() + 1) * r)) - 1));
+    }
+
+private:
+    static inline std::unique_ptr<ChartPictures> ratioOne_;
+    static inline std::map<double, std::unique_ptr<ChartPictures>> charts_;
+};
+
+TEST_P(FractionalChartsTest, EveryChartCoversItsViewsDevicePixels) {
+    for (const NamedChart& c : kCharts) {
+        SCOPED_TRACE(c.name);
+        const QImage& chart = Charts().*c.member;
+        const QSize logical = c.track ? QSize(400, 700) : QSize(700, 400);
+        EXPECT_EQ(chart.size(), QSize(static_cast<int>(std::ceil(logical.width() * Ratio())),
+                                      static_cast<int>(std::ceil(logical.height() * Ratio()))));
+        EXPECT_EQ(chart.devicePixelRatio(), Ratio());
+        EXPECT_EQ(chart.format(), kViewImageFormat);
+    }
+}
+
+TEST_P(FractionalChartsTest, LabelsLieWhereTheyLieAtRatioOneAtTheDeviceHeight) {
+    for (const TextCase& c : TextCases()) {
+        for (const char* name : c.charts) {
+            SCOPED_TRACE(::testing::Message() << c.name << " in " << name);
+            const QRect area =
+                QRect(QPoint(c.box.left, c.box.top), QPoint(c.box.right, c.box.bottom))
+                    .adjusted(-3, -3, 3, 3);
+            const QRect one = BoxOf(ChartNamed(RatioOne(), name), area, IsBlack);
+            const PixelBox expected = ToPixelBox(Device(one));
+            const PixelBox ink =
+                ToPixelBox(BoxOf(ChartNamed(Charts(), name), Device(area), IsBlack));
+            EXPECT_NEAR(ink.left, expected.left, 2) << ink << " against " << expected;
+            EXPECT_NEAR(ink.right, expected.right, 2) << ink << " against " << expected;
+            EXPECT_NEAR(ink.top, expected.top, 2) << ink << " against " << expected;
+            EXPECT_NEAR(ink.bottom, expected.bottom, 2) << ink << " against " << expected;
+            if (c.height > 0) {
+                EXPECT_NEAR(ink.bottom - ink.top + 1, c.height * Ratio(), 1) << ink;
+            }
+        }
+    }
+}
+
+// Letters rendered for the device pixels, not the ratio-1 letters scaled up:
+// a nearest-neighbour enlargement repeats every fourth (1.25) or second (1.5)
+// pixel row and column, and its glyph pixels mostly disagree with native ones.
+TEST_P(FractionalChartsTest, LettersAreNotScaledBitmaps) {
+    const QImage& chart = Charts().centreLineChart;
+    const QImage scaled = RatioOne().centreLineChart.scaled(chart.size(), Qt::IgnoreAspectRatio,
+                                                            Qt::FastTransformation);
+    int glyphPixels = 0, differing = 0;
+    for (const TextCase& c : TextCases()) {
+        if (std::string(c.charts.front()) != "Image6")
+            continue;
+        const QRect area =
+            Device(QRect(QPoint(c.box.left, c.box.top), QPoint(c.box.right, c.box.bottom))
+                       .adjusted(-3, -3, 3, 3));
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const bool native = IsBlack(Pixel(chart, x, y));
+                const bool enlarged = IsBlack(Pixel(scaled, x, y));
+                glyphPixels += native || enlarged;
+                differing += native != enlarged;
+            }
+    }
+    ASSERT_GT(glyphPixels, 200);
+    EXPECT_GT(differing, glyphPixels / 2) << differing << " of " << glyphPixels;
+}
+
+// A marker stamped on a line of the chart is centred on the line's device
+// pixels: both round the logical centre the same way. The compass's arrows
+// are such lines, the north arrow at x = 592 and the west arrow at y = 90 of
+// the orbit charts.
+TEST_P(FractionalChartsTest, MarkersSitOnTheChartsLines) {
+    class NoSurface : public FrameSurface {
+    public:
+        void ShowFrame(const QImage&) override {}
+    } surface;
+    SkyViews views(surface, surface);
+    views.CreateOrbitBuffer(kOrbitViewWidth, kOrbitViewHeight, Ratio());
+    const QImage& compass = Charts().compassOnlyChart;
+    const QImage blank = BlankPicture(QSize(kOrbitViewWidth, kOrbitViewHeight), Ratio());
+    auto middle = [](int first, int extent) { return first + extent / 2.0; };
+    // Four places in a row, since the centre falls at a different fraction of
+    // a device pixel at each.
+    for (int step = 0; step < 4; ++step) {
+        const int y = 60 + step;
+        views.DrawOrbitPair(blank, 592, y, -1000, -1000);
+        const QRect disc = ImageInkBox(*views.OrbitBuffer());
+        const QRect arrow = BoxOf(compass, Device(QRect(585, y, 15, 1)), IsBlack);
+        ASSERT_FALSE(arrow.isEmpty()) << "north arrow at y = " << y;
+        EXPECT_EQ(arrow.width(), DeviceLength(1, Ratio())) << "whole device pixels";
+        EXPECT_NEAR(middle(disc.left(), disc.width()), middle(arrow.left(), arrow.width()), 0.5)
+            << "marker at 592, " << y << ": " << ToPixelBox(disc);
+
+        const int x = 610 + step;
+        views.DrawOrbitPair(blank, x, 90, -1000, -1000);
+        const QRect discAcross = ImageInkBox(*views.OrbitBuffer());
+        const QRect westArrow = BoxOf(compass, Device(QRect(x, 83, 1, 15)), IsBlack);
+        ASSERT_FALSE(westArrow.isEmpty()) << "west arrow at x = " << x;
+        EXPECT_NEAR(middle(discAcross.top(), discAcross.height()),
+                    middle(westArrow.top(), westArrow.height()), 0.5)
+            << "marker at " << x << ", 90: " << ToPixelBox(discAcross);
+    }
+}
+
+TEST_P(FractionalChartsTest, PathsReachTheirPenColour) {
+    for (const PenColourCase& c : kPenColourCases) {
+        EXPECT_LE(LevelsFromPen(ChartNamed(Charts(), c.chart), c.isPath, c.pen), 3)
+            << c.path << " in " << c.chart;
+    }
+}
+
+// Paths keep passing through the markers' places at the finer resolution.
+TEST_P(FractionalChartsTest, EveryMarkerPositionLiesWithinAPixelOfItsPath) {
+    const EphemerisTable& table = ComputedTable();
+    for (const PathCase& c : PathCases()) {
+        SCOPED_TRACE(c.name);
+        const QImage& chart = ChartNamed(Charts(), c.chart);
+        const bool track = chart.deviceIndependentSize().height() == kTrackViewHeight;
+        const QRect view(QPoint(0, 0), chart.deviceIndependentSize().toSize());
+        int missed = 0;
+        for (int n = EphemerisTable::kFirstRow; n <= EphemerisTable::kLastFilledRow; ++n) {
+            const PixelPoint p = MarkerPoint(table[n], track, c.star);
+            if (view.contains(p.x, p.y) &&
+                BoxOf(chart, Device(QRect(p.x - 1, p.y - 1, 3, 3)), c.colour).isEmpty()) {
+                ADD_FAILURE() << "row " << n << " at " << p.x << ", " << p.y;
+                if (++missed == 5)
+                    break;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, FractionalChartsTest, ::testing::Values(1.25, 1.5, 2.5),
+                         [](const auto& info) {
+                             return "Percent" + std::to_string(static_cast<int>(
+                                                    std::nearbyint(100 * info.param)));
                          });
 
 } // namespace

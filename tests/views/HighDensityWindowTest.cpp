@@ -1,6 +1,8 @@
-// The whole window on a screen with two device pixels per logical pixel: the
-// charts, the frame buffers and the information picture are made at that
-// ratio, and the views show them one to one on the device pixels.
+// The whole window on a screen with more device pixels per logical pixel than
+// one, whole or fractional: the charts, the frame buffers and the information
+// picture are made at the screen's ratio, and the views show them one to one
+// on the device pixels. CTest runs this program once for each screen it names
+// (--screen=FILE, an offscreen platform configuration).
 
 #include "Application.h"
 #include "EphemerisTable.h"
@@ -14,23 +16,23 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
-#include <tuple>
+#include <optional>
 
 namespace sirius {
 namespace {
 
-using testing::BoxOf;
 using testing::Pixel;
 using testing::PixelBox;
 using testing::ToPixelBox;
 
-constexpr int kRatio = 2;
 constexpr QRgb kBlue = 0xff0000ff;
-constexpr QRgb kRed = 0xffff0000;
 
 // What a widget shows, in device pixels.
 QImage Shown(QWidget* widget) {
@@ -47,12 +49,25 @@ QRect Differences(const QImage& a, const QImage& b) {
     return box;
 }
 
+// Whether `window` shows `area` of `picture` one to one with the picture's
+// top-left pixel at `corner`.
+bool ShowsOneToOne(const QImage& window, QPoint corner, const QImage& picture, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (Pixel(window, corner.x() + x, corner.y() + y) != Pixel(picture, x, y))
+                return false;
+    return true;
+}
+
 class HighDensityWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         form = std::make_unique<MainWindow>();
         form->show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return form->Activated(); }, 10000));
+        ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+        ASSERT_GT(ratio, 1.0) << "a screen with more device pixels than logical ones";
+        ASSERT_EQ(form->devicePixelRatioF(), ratio);
     }
     void TearDown() override {
         StopRequested = true;
@@ -65,11 +80,18 @@ protected:
         QApplication::processEvents();
     }
 
+    // A logical length or place in device pixels, where that is whole.
+    int Device(int logical) const {
+        const double device = logical * ratio;
+        EXPECT_EQ(device, std::floor(device)) << logical << " logical pixels";
+        return static_cast<int>(device);
+    }
+
     std::unique_ptr<MainWindow> form;
+    double ratio = 1.0;
 };
 
 TEST_F(HighDensityWindowTest, PicturesAndBuffersAreMadeAtTheScreensRatio) {
-    ASSERT_EQ(form->devicePixelRatioF(), kRatio);
     struct Picture {
         const char* name;
         const QImage& image;
@@ -90,35 +112,38 @@ TEST_F(HighDensityWindowTest, PicturesAndBuffersAreMadeAtTheScreensRatio) {
     };
     for (const Picture& p : pictures) {
         SCOPED_TRACE(p.name);
-        EXPECT_EQ(p.image.size(), p.logicalSize * kRatio);
-        EXPECT_EQ(p.image.devicePixelRatio(), kRatio);
+        // Every device pixel that the logical area touches.
+        const QSize device(static_cast<int>(std::ceil(p.logicalSize.width() * ratio)),
+                           static_cast<int>(std::ceil(p.logicalSize.height() * ratio)));
+        EXPECT_EQ(p.image.size(), device);
+        EXPECT_EQ(p.image.devicePixelRatio(), ratio);
     }
 }
 
 TEST_F(HighDensityWindowTest, TheFirstFrameShowsItsMarkerCrispOnTheDevicePixels) {
     const QImage& buffer = *form->skyViews().TrackBuffer();
     const QImage shown = Shown(form->trackPaintBox);
-    ASSERT_EQ(shown.size(), QSize(800, 1400));
+    ASSERT_EQ(shown.size(), buffer.size());
     EXPECT_TRUE(Differences(shown, buffer).isEmpty()) << "shown one to one";
 
     // Row 1 in the proper-motion mode: the centre of mass at logical (30, 2),
-    // its 9 x 9 marker clipped at the top, over the chart centreLineChart.
+    // its 9 x 9 marker (logical 26 ... 34 by -2 ... 6) clipped at the top, over
+    // the chart centreLineChart.
     ASSERT_EQ(CurrentRow, 1);
     const QRect marker = Differences(shown, form->centreLineChart->picture());
-    EXPECT_EQ(ToPixelBox(marker), (PixelBox{52, 0, 69, 13}));
-    EXPECT_EQ(Pixel(shown, 60, 4), kBlue);
-    EXPECT_EQ(Pixel(shown, 61, 5), kBlue);
+    const PixelBox box = ToPixelBox(marker);
+    EXPECT_NEAR(box.left, 26 * ratio, 1) << box;
+    EXPECT_NEAR(box.right + 1, 35 * ratio, 1) << box;
+    EXPECT_EQ(box.top, 0) << box;
+    EXPECT_NEAR(box.bottom + 1, 7 * ratio, 1) << box;
+    EXPECT_EQ(Pixel(shown, static_cast<int>(30.5 * ratio), static_cast<int>(2.5 * ratio)), kBlue);
 
     // The same pixels in the window, where the view lies at logical (8, 8).
     DismissPreparationScreen();
     const QImage window = Shown(form.get());
-    const QPoint view = form->trackPaintBox->mapTo(form.get(), QPoint(0, 0)) * kRatio;
-    ASSERT_EQ(view, QPoint(16, 16));
-    const QRect around = marker.adjusted(-4, 0, 4, 4);
-    for (int y = around.top(); y <= around.bottom(); ++y)
-        for (int x = around.left(); x <= around.right(); ++x)
-            ASSERT_EQ(Pixel(window, view.x() + x, view.y() + y), Pixel(buffer, x, y))
-                << "at " << x << ", " << y;
+    ASSERT_EQ(form->trackPaintBox->mapTo(form.get(), QPoint(0, 0)), QPoint(8, 8));
+    EXPECT_TRUE(
+        ShowsOneToOne(window, QPoint(Device(8), Device(8)), buffer, marker.adjusted(-4, 0, 4, 4)));
 }
 
 TEST_F(HighDensityWindowTest, TheOrbitViewShowsItsFrameOneToOne) {
@@ -127,33 +152,58 @@ TEST_F(HighDensityWindowTest, TheOrbitViewShowsItsFrameOneToOne) {
                       QPoint(6, form->ellipseMode->height() / 2)); // the ellipse mode
     ASSERT_TRUE(form->ellipseMode->isChecked());
 
+    const QImage& buffer = *form->skyViews().OrbitBuffer();
     const QImage shown = Shown(form->orbitPaintBox);
-    ASSERT_EQ(shown.size(), QSize(1400, 800));
-    EXPECT_TRUE(Differences(shown, *form->skyViews().OrbitBuffer()).isEmpty());
-    const TEphemerisRow& row = Ephemeris[CurrentRow];
-    for (const auto& [star, colour, r] : {std::tuple{OrbitPoint(row.AX, row.AY), kBlue, 9},
-                                          std::tuple{OrbitPoint(row.BX, row.BY), kRed, 4}}) {
-        const QRect disc = BoxOf(shown,
-                                 QRect(kRatio * (star.x - r), kRatio * (star.y - r),
-                                       kRatio * (2 * r + 1), kRatio * (2 * r + 1)),
-                                 [colour = colour](QRgb c) { return c == colour; });
-        EXPECT_EQ(disc.center(), QPoint(kRatio * star.x, kRatio * star.y)) << "centre block";
-    }
+    ASSERT_EQ(shown.size(), buffer.size());
+    EXPECT_TRUE(Differences(shown, buffer).isEmpty());
+    // In the window, around the markers.
+    const QRect markers = Differences(buffer, form->currentOrbitChart->picture());
+    ASSERT_FALSE(markers.isEmpty());
+    const QImage window = Shown(form.get());
+    EXPECT_TRUE(ShowsOneToOne(window, QPoint(Device(8), Device(8)), buffer,
+                              markers.adjusted(-4, -4, 4, 4)));
 }
 
+// The picture lies at logical (22, 5) in the window, a fractional device place
+// at a ratio of 1.25 (27.5, 6.25): it is still shown pixel for pixel, from a
+// device pixel next to that place, never resampled.
 TEST_F(HighDensityWindowTest, TheInformationPictureIsShownOneToOne) {
     const QImage& picture = form->informationPicture->picture();
     EXPECT_TRUE(Differences(Shown(form->informationPicture), picture).isEmpty());
+
+    const QImage window = Shown(form.get());
+    const QPoint place = form->informationPicture->mapTo(form.get(), QPoint(0, 0));
+    ASSERT_EQ(place, QPoint(22, 5));
+    // Below the three rows the window cuts off, above the start plate, and left
+    // of a last device column that the picture covers only partly (at 1.25:
+    // 971 logical pixels are 1213.75 device pixels), which Qt may leave to
+    // the parent.
+    const QRect visible(0, static_cast<int>(std::ceil(3 * ratio)),
+                        static_cast<int>(std::floor(971 * ratio)), static_cast<int>(600 * ratio));
+    std::optional<QPoint> shownAt;
+    for (const double dy : {-0.5, 0.0, 0.5})
+        for (const double dx : {-0.5, 0.0, 0.5}) {
+            const QPoint corner(static_cast<int>(std::floor(place.x() * ratio + dx)),
+                                static_cast<int>(std::floor(place.y() * ratio + dy)));
+            if (ShowsOneToOne(window, corner, picture, visible))
+                shownAt = corner;
+        }
+    EXPECT_TRUE(shownAt.has_value())
+        << "at no device pixel next to " << place.x() * ratio << ", " << place.y() * ratio;
 }
 
 } // namespace
 } // namespace sirius
 
-// This program checks the window on a screen with two device pixels per logical
-// pixel, whatever platform configuration the test runner passes on.
+// The screen comes from the command line, --screen=FILE; without one (as when
+// CTest lists the tests) a screen with two device pixels per logical pixel.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", SIRIUS_HIGH_DENSITY_PLATFORM);
+    QByteArray screen = SIRIUS_DEFAULT_SCREEN;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--screen=", 9) == 0)
+            screen = argv[i] + 9;
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen);
     qunsetenv("QT_SCALE_FACTOR"); // the screen alone sets the ratio
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     QTemporaryDir runtimeDir; // Qt wants a private run-time folder

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -598,6 +599,94 @@ TEST_F(HighDensitySkyViewsTest, RowsAtTheEdgesKeepTheirLogicalClipping) {
     EXPECT_EQ(Pixel(Orbit(), 2 * 391, 2 * 224), kBlue);
     EXPECT_EQ(Pixel(Orbit(), 2 * 510 + 1, 2 * 272 + 1), kRed);
 }
+
+// --- Fractional device pixel ratios -------------------------------------------
+//
+// At 1.25 or 1.5 device pixels per logical pixel a marker keeps its logical
+// size and place: a round disc of whole device pixels, centred within half a
+// device pixel of where its logical pixel's centre lands.
+
+struct FractionalMarkerCase {
+    double ratio;
+    std::size_t marker; // index into MarkerCases()
+};
+
+class FractionalMarkerTest : public ::testing::TestWithParam<FractionalMarkerCase> {
+protected:
+    FractionalMarkerTest() : views(orbitSurface, trackSurface) {
+        views.CreateOrbitBuffer(kOrbitViewWidth, kOrbitViewHeight, Ratio());
+        views.CreateTrackBuffer(kTrackViewWidth, kTrackViewHeight, Ratio());
+    }
+    double Ratio() const { return GetParam().ratio; }
+    const MarkerCase& Case() const { return MarkerCases()[GetParam().marker]; }
+    const QImage& Buffer() const {
+        return Case().orbitView ? *views.OrbitBuffer() : *views.TrackBuffer();
+    }
+    void Draw(int x, int y) {
+        QImage chart = BlankPicture(Buffer().deviceIndependentSize().toSize(), Ratio());
+        Case().draw(views, chart, x, y);
+    }
+
+    RecordingSurface orbitSurface;
+    RecordingSurface trackSurface;
+    SkyViews views;
+};
+
+TEST_P(FractionalMarkerTest, IsARoundDiscOnItsLogicalPlace) {
+    const double r = Ratio();
+    const int radius = Case().radius;
+    // Several places, since the centre falls at a different fraction of a
+    // device pixel at each.
+    for (const auto& [x, y] : {std::pair{150, 170}, {151, 171}, {152, 172}, {153, 173}}) {
+        SCOPED_TRACE(::testing::Message() << "at " << x << ", " << y);
+        Draw(x, y);
+        const QImage& frame = Buffer();
+        const QRect ink = ImageInkBox(frame);
+        const double side = (2 * radius + 1) * r;
+        EXPECT_NEAR(ink.width(), side, 0.5 + 1e-9);
+        EXPECT_EQ(ink.width(), ink.height());
+        // Device coordinates of the disc's middle and of the logical centre.
+        const double middleX = ink.left() + ink.width() / 2.0;
+        const double middleY = ink.top() + ink.height() / 2.0;
+        EXPECT_LE(std::abs(middleX - (x + 0.5) * r), 0.5);
+        EXPECT_LE(std::abs(middleY - (y + 0.5) * r), 0.5);
+        // Filled in the middle, black rim, symmetric.
+        EXPECT_EQ(Pixel(frame, static_cast<int>(middleX), static_cast<int>(middleY)), Case().fill);
+        const QRgb rim = Pixel(frame, ink.left() + ink.width() / 2, ink.top());
+        EXPECT_LE(std::max({qRed(rim), qGreen(rim), qBlue(rim)}), 16) << "nearly black";
+        for (int py = ink.top(); py <= ink.bottom(); ++py)
+            for (int px = ink.left(); px <= ink.right(); ++px)
+                ASSERT_EQ(Pixel(frame, px, py), Pixel(frame, ink.left() + ink.right() - px,
+                                                      ink.top() + ink.bottom() - py))
+                    << "at " << px << ", " << py;
+    }
+}
+
+TEST_P(FractionalMarkerTest, IsClippedAtTheEdgesOfTheBuffer) {
+    Draw(-1, -1);
+    const QRect ink = ImageInkBox(Buffer());
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_EQ(ink.topLeft(), QPoint(0, 0));
+    const QSize logical = Buffer().deviceIndependentSize().toSize();
+    Draw(logical.width(), logical.height());
+    EXPECT_EQ(ImageInkBox(Buffer()).bottomRight(), Buffer().rect().bottomRight());
+}
+
+std::vector<FractionalMarkerCase> FractionalMarkerCases() {
+    std::vector<FractionalMarkerCase> cases;
+    for (const double ratio : {1.25, 1.5, 2.5})
+        for (std::size_t marker = 0; marker < MarkerCases().size(); ++marker)
+            cases.push_back({ratio, marker});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Routines, FractionalMarkerTest,
+                         ::testing::ValuesIn(FractionalMarkerCases()), [](const auto& info) {
+                             const int percent =
+                                 static_cast<int>(std::nearbyint(100 * info.param.ratio));
+                             return std::string(MarkerCases()[info.param.marker].name) + "_" +
+                                    std::to_string(percent);
+                         });
 
 } // namespace
 } // namespace sirius

@@ -164,22 +164,84 @@ TEST(ViewMappingTest, TrackMarkersLeaveTheViewFromRow1498On) {
     EXPECT_LT(Map(table[1497], View::Track, Star::CentreOfMass).y, kTrackViewHeight);
 }
 
-TEST(DrawingPixelRatioTest, IsTheScreensRatioAsAWholeNumberWithinItsLimits) {
+TEST(PictureRatioTest, IsTheScreensOwnRatioWithinItsLimits) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();
     const struct {
         double screen;
-        int drawing;
+        double picture;
     } cases[] = {
         // clang-format off
-        {1.0, 1}, {2.0, 2}, {3.0, 3}, {4.0, 4},   // whole ratios as they are
-        {1.25, 1}, {1.75, 2}, {1.5, 2}, {2.5, 2}, // the nearest, halves to even
-        {3.5, 4}, {6.0, 4}, {1e300, 4}, {infinity, 4},
-        {0.5, 1}, {0.0, 1}, {-2.0, 1}, {-infinity, 1}, {nan, 1},
+        {1.0, 1.0}, {1.25, 1.25}, {1.5, 1.5}, {1.75, 1.75}, {2.0, 2.0}, {2.5, 2.5}, {3.0, 3.0},
+        {4.0, 4.0}, {6.0, 4.0}, {1e300, 4.0}, {infinity, 4.0},
+        {0.5, 1.0}, {0.0, 1.0}, {-2.0, 1.0}, {-infinity, 1.0}, {nan, 1.0},
         // clang-format on
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DrawingPixelRatio(c.screen), c.drawing) << "screen ratio " << c.screen;
+        EXPECT_EQ(PictureRatio(c.screen), c.picture) << "screen ratio " << c.screen;
+}
+
+TEST(PictureRatioTest, APictureCoversEveryDevicePixelOfItsLogicalArea) {
+    const struct {
+        QSize logical;
+        double ratio;
+        QSize device;
+    } cases[] = {
+        {{400, 700}, 1.0, {400, 700}},  {{400, 700}, 1.25, {500, 875}},
+        {{700, 400}, 1.5, {1050, 600}}, {{971, 656}, 1.25, {1214, 820}}, // 1213.75 rounded up
+        {{971, 656}, 1.5, {1457, 984}}, {{971, 656}, 1.75, {1700, 1148}},
+        {{100, 10}, 1.1, {110, 11}}, // 110.00000000000001 is still 110
+        {{400, 700}, 0.5, {400, 700}},  {{0, 700}, 1.5, {0, 1050}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.logical.width() << " x " << c.logical.height() << " at " << c.ratio);
+        EXPECT_EQ(PictureDeviceSize(c.logical, c.ratio), c.device);
+        const QImage picture = BlankPicture(c.logical, c.ratio);
+        if (c.logical.isEmpty()) {
+            EXPECT_TRUE(picture.isNull());
+            continue;
+        }
+        EXPECT_EQ(picture.size(), c.device);
+        EXPECT_EQ(picture.devicePixelRatio(), PictureRatio(c.ratio));
+        EXPECT_EQ(picture.format(), kViewImageFormat);
+        EXPECT_EQ(picture.pixel(c.device.width() - 1, c.device.height() - 1), 0xffffffffu);
+    }
+}
+
+// Whole device pixels centred where a logical pixel's centre lands: the
+// device pixels of a whole ratio's block, and at a fractional ratio the run
+// whose middle is nearest to that centre.
+TEST(DevicePixelsTest, RunsAreCentredOnTheLogicalPixelsCentre) {
+    const struct {
+        double ratio;
+        int logicalLength, deviceLength;
+    } lengths[] = {
+        {1.0, 1, 1},   {1.0, 9, 9},   {2.0, 1, 2},  {2.0, 19, 38}, {3.0, 5, 15},
+        {1.25, 1, 1},  {1.25, 9, 11}, {1.25, 5, 6}, {1.5, 1, 2},   {1.5, 9, 14}, // halves to even
+        {1.5, 19, 28}, {1.75, 1, 2},  {2.5, 1, 2},  {1.25, 0, 0},
+    };
+    for (const auto& c : lengths)
+        EXPECT_EQ(DeviceLength(c.logicalLength, c.ratio), c.deviceLength)
+            << c.logicalLength << " at " << c.ratio;
+
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+        for (const int length : {1, 2, 5, 11, 14}) {
+            for (const int pixel : {-1000, -7, -1, 0, 1, 2, 3, 30, 429, 430, 431, 699}) {
+                const int start = CentredDeviceStart(pixel, length, ratio);
+                const double middle = start + length / 2.0;
+                const double centre = (pixel + 0.5) * ratio;
+                ASSERT_LE(std::abs(middle - centre), 0.5)
+                    << "pixel " << pixel << ", " << length << " device pixels at " << ratio;
+            }
+        }
+    }
+    // A whole ratio's runs are its blocks: logical pixel x is device pixels
+    // n x ... n x + n - 1.
+    EXPECT_EQ(CentredDeviceStart(430, 2, 2.0), 860);
+    EXPECT_EQ(CentredDeviceStart(430, 3, 3.0), 1290);
+    EXPECT_EQ(CentredDeviceStart(430, 38, 2.0), 2 * (430 - 9));
+    EXPECT_EQ(CentredDeviceStart(-3, 1, 1.0), -3);
 }
 
 } // namespace
