@@ -3,6 +3,7 @@
 #include "ViewMapping.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -218,7 +219,8 @@ struct ChartLabels {
 };
 
 ChartLabels MakeLabels(double ratio) {
-    const QString unit = QStringLiteral("BogSek"); // the widest label
+    // The widest label; "arcsec" in English.
+    const QString unit = QCoreApplication::translate("Charts", "BogSek");
     const QFont text = ScaledFont(FontWithInkHeight(false, QStringLiteral("N"), kTextCapHeight),
                                   QStringLiteral("N"), kTextCapHeight, unit, ratio);
     const QFont bold =

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Charts</name>
+    <message>
+        <source>BogSek</source>
+        <translation>arcsec</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Unerwartetes Argument &quot;%1&quot;.</source>
