@@ -29,7 +29,6 @@ static void RegisterInformationResources() {
 
 namespace sirius {
 
-
 namespace {
 
 // ---------------------------------------------------------------------------

@@ -248,8 +248,7 @@ TEST_P(InformationTextInLanguage, NumbersTakeTheLanguagesDecimalSign) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, InformationTextInLanguage,
     ::testing::Values(LanguageCase{"German", Language::German, R"(\d,\d)", R"(\d\.\d)"},
-                      LanguageCase{"English", Language::English, R"(\d\.\d)",
-                                   R"(\d,\d)"}),
+                      LanguageCase{"English", Language::English, R"(\d\.\d)", R"(\d,\d)"}),
     [](const ::testing::TestParamInfo<LanguageCase>& info) { return info.param.name; });
 
 // Corrections a physics teacher made to the German text, checked in the
