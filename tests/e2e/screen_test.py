@@ -10,6 +10,8 @@ import unittest
 import zlib
 from pathlib import Path
 
+# Run from the source tree: leave no __pycache__ behind in it.
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from screen import Picture, XwdError, png_bytes  # noqa: E402

@@ -21,6 +21,8 @@ import sys
 import time
 from pathlib import Path
 
+# Run from the source tree: leave no __pycache__ behind in it.
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from screen import Picture, Screen  # noqa: E402

@@ -18,6 +18,8 @@ import tempfile
 import time
 from pathlib import Path
 
+# Run from the source tree: leave no __pycache__ behind in it.
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from screen import Colour, Picture, format_colour, is_blue, is_red, near  # noqa: E402
@@ -327,7 +329,7 @@ def main(argv: list[str]) -> int:
         return 0
     print(f"window tour FAILED: {len(checks.failed)} of {total} checks failed"
           + ("" if completed else ", the tour stopped early")
-          + f"; screenshots kept in {work / 'screenshots'}")
+          + f"; screenshots and the program's output kept in {work}")
     for label in checks.failed:
         print(f"  failed: {label}")
     return 1
