@@ -26,7 +26,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from screen import Picture, Screen  # noqa: E402
-from xsession import Program, SessionError, XSession, end_on_terminate, log, missing_tools  # noqa: E402
+from xsession import Program, SessionError, XSession, end_on_terminate, missing_tools  # noqa: E402
 
 WINDOW_NAME = "Bewegung des Sirius-Systems"
 
@@ -72,6 +72,10 @@ PLATE = (116, 116, 116)  # #747474
 # Exit status of the command when the tour itself failed, as timeout(1) and
 # env(1) use it for their own failures.
 TOUR_FAILED = 125
+
+
+def log(message: str) -> None:
+    print(f"tour: {message}", file=sys.stderr, flush=True)
 
 
 class TourError(RuntimeError):
@@ -156,7 +160,7 @@ class Tour:
         if self.shots is not None:
             self.shots.mkdir(parents=True, exist_ok=True)
             self.last_shot_path = self.shots / f"{self.shot_count:02d}-{name}.png"
-            picture.save_png(self.last_shot_path, level=1)
+            picture.save_png(self.last_shot_path)
         return picture
 
     def reached(self, stage: str, picture: Picture | None) -> None:

@@ -41,7 +41,7 @@ def missing_tools() -> list[str]:
 
 
 def log(message: str) -> None:
-    print(f"tour: {message}", file=sys.stderr, flush=True)
+    print(f"xsession: {message}", file=sys.stderr, flush=True)
 
 
 def end_on_terminate() -> None:
@@ -230,16 +230,22 @@ class XSession:
 
     # --- windows ------------------------------------------------------------
 
-    def xdotool(self, *args: str, timeout: float | None = None) -> str:
+    def xdotool(self, *args: str, check: bool = True) -> str:
+        """Runs xdotool in the session and returns what it printed. With
+        check, a failure raises SessionError; without, it gives ""."""
         result = subprocess.run(
             ["xdotool", *args],
             env=self.environment(),
             stdout=subprocess.PIPE,
-            stderr=subprocess.DEVNULL,
+            stderr=subprocess.PIPE,
             text=True,
-            timeout=timeout or self.timeout,
+            timeout=self.timeout,
         )
-        return result.stdout if result.returncode == 0 else ""
+        if result.returncode == 0:
+            return result.stdout
+        if check:
+            raise SessionError(f"xdotool {' '.join(args)} failed: {result.stderr.strip()}")
+        return ""
 
     def find_windows(self, name: str | None = None, pid: int | None = None, visible: bool = True) -> list[int]:
         """Window ids by name (a regular expression) and/or process id."""
@@ -250,7 +256,8 @@ class XSession:
             args += ["--pid", str(pid)]
         if name is not None:
             args += ["--name", name]
-        return [int(line) for line in self.xdotool(*args).split()]
+        # xdotool search fails when it finds nothing.
+        return [int(line) for line in self.xdotool(*args, check=False).split()]
 
     def wait_window(self, name: str, program: Program | None = None, timeout: float | None = None) -> int:
         """Waits until a window of that name is mapped and returns its id.
