@@ -9,6 +9,7 @@ from __future__ import annotations
 import hashlib
 import struct
 import subprocess
+import threading
 import time
 import zlib
 from pathlib import Path
@@ -169,7 +170,21 @@ def capture_xwd(display: str | None = None, timeout: float = 20) -> bytes:
     command = ["xwd", "-root", "-silent"]
     if display:
         command += ["-display", display]
-    return subprocess.run(command, check=True, stdout=subprocess.PIPE, timeout=timeout).stdout
+    # One read to the end: subprocess.run's polling reads in small pieces
+    # would cost more time than xwd itself for a screen's 5 MB.
+    xwd = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE)
+    # A server that stops answering would hang the read: the timer ends xwd.
+    guard = threading.Timer(timeout, xwd.kill)
+    guard.start()
+    try:
+        with xwd.stdout:
+            data = xwd.stdout.read()
+        xwd.wait()
+    finally:
+        guard.cancel()
+    if xwd.returncode != 0:
+        raise subprocess.CalledProcessError(xwd.returncode, command)
+    return data
 
 
 def png_bytes(width: int, height: int, rgb: bytes, level: int = 6) -> bytes:
