@@ -167,10 +167,18 @@ class Tour:
         if self.hook is not None:
             self.hook(stage, picture)
 
+    def expect_running(self, stage: str) -> None:
+        """Stops the tour when the program has ended: every wait after that
+        would only run into its timeout."""
+        if not self.program.running():
+            code = self.program.wait_exit(0)
+            raise TourError(f"the program ended (exit code {code}) before stage '{stage}'")
+
     def stage(self, name: str, place: str) -> None:
         """Clicks a place, waits until the window has reacted and come to
         rest, takes the stage's screenshot and runs the hook."""
         log(name)
+        self.expect_running(name)
         before = self.screen.fingerprint()
         self.click(place)
         if not self.screen.settle(before):
@@ -180,6 +188,7 @@ class Tour:
     def time_step(self, key: str) -> None:
         """One key on the time scroll bar; the hook gets "key-KEY"."""
         log(f"time scroll bar: {key}")
+        self.expect_running(f"key-{key}")
         self.focus_time_bar()
         before = self.screen.fingerprint()
         self.key(key)

@@ -172,9 +172,6 @@ class WindowChecks:
 
     def stage(self, stage: str, picture: Picture | None) -> None:
         self.checks.context = stage
-        if not self.tour.program.running():
-            self.checks.report("program running", False, f"the program ended before stage '{stage}'")
-            raise Abort()
         getattr(self, "stage_" + stage.replace("-", "_"), lambda picture: None)(picture)
         self.check_year(stage)
         self.checks.context = ""
@@ -270,7 +267,7 @@ def run(program_path: str, work: Path, checks: Checks) -> None:
         try:
             tour.walk()
         except TourError as error:
-            checks.report("window ready", False, f"{error}")
+            checks.report("tour walked", False, str(error))
             raise Abort() from error
         checks.text("exit code after 'Ende'", exit_text(program.wait_exit(TIMEOUT)), "0")
 
@@ -281,7 +278,7 @@ def run(program_path: str, work: Path, checks: Checks) -> None:
         try:
             tour.prepare()
         except TourError as error:
-            checks.report("window ready", False, f"{error}")
+            checks.report("window ready", False, str(error))
             raise Abort() from error
         checks.text("read-out year", tour.read_edit("year", 10), "1894,3")
         tour.click("start")

@@ -97,12 +97,6 @@ class Program:
             except subprocess.TimeoutExpired:
                 continue
 
-    def log_tail(self, lines: int = 20) -> str:
-        if self.log_path is None or not self.log_path.exists():
-            return ""
-        text = self.log_path.read_text(errors="replace").splitlines()
-        return "\n".join(text[-lines:])
-
 
 def exit_status(returncode: int) -> int:
     return 128 - returncode if returncode < 0 else returncode
