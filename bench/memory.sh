@@ -6,32 +6,27 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/../scripts/setup.sh"
-source "$here/../scripts/tour.sh"
 
 sirius_install_packages
 sirius_build
 sirius_runtime_dir
 
 work="$(mktemp -d)"
-trap 'tour_stop_xvfb; rm -rf "$work"' EXIT
-tour_start_xvfb
+trap 'rm -rf "$work"' EXIT
 
 peak_kib() { sed -n 's/.*Maximum resident set size (kbytes): //p' "$1"; }
 
-# The program: start-up, fastest speed, START, a few seconds (a pass takes
-# well under one), then "Ende".
-/usr/bin/time -v -o "$work/program.time" "$SIRIUS_BUILD/app/sirius-system" >"$work/program.log" 2>&1 &
-TOUR_PROGRAM_PID=$!
-tour_prepare
-xdotool mousemove 862 553 click 1 # the speed bar, which takes the focus
-tour_key End                      # fastest
-tour_click start
-sleep 3
-tour_end
-tour_wait_exit "$TOUR_PROGRAM_PID" 60
-[ "$TOUR_EXIT_CODE" = 0 ] || { echo "the program ended with code $TOUR_EXIT_CODE" >&2; exit 1; }
+# The program in the short tour of tests/e2e/tour.py: start-up, fastest speed,
+# START, a few seconds (a pass takes well under one), then "Ende". The tour
+# exits with the program's exit code (125: it could not be walked).
+status=0
+python3 "$here/../tests/e2e/tour.py" --fast-pass 3 --exit-timeout 60 --log "$work/program.log" -- \
+    /usr/bin/time -v -o "$work/program.time" "$SIRIUS_BUILD/app/sirius-system" || status=$?
+[ "$status" = 0 ] || { echo "the tour or the program ended with code $status" >&2; exit 1; }
 
-/usr/bin/time -v -o "$work/baseline.time" "$SIRIUS_BUILD/bench/qt-baseline" >/dev/null 2>&1
+# Qt alone, in a virtual X server of the same size.
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    /usr/bin/time -v -o "$work/baseline.time" "$SIRIUS_BUILD/bench/qt-baseline" >/dev/null 2>&1
 
 program=$(peak_kib "$work/program.time")
 baseline=$(peak_kib "$work/baseline.time")

@@ -11,7 +11,7 @@ SIRIUS_PACKAGES=(
     qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
-    xvfb xauth xdotool xclip x11-utils x11-apps imagemagick python3 time bc valgrind
+    xvfb xauth xdotool xclip x11-utils x11-apps python3 time bc valgrind
     desktop-file-utils appstream dpkg-dev file help2man lintian
 )
 
