@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -133,6 +134,10 @@ struct VideoSize {
     QSize frame;
     QSize encoded; // odd sizes grow by one, their last column or row repeated
 };
+
+void PrintTo(const VideoSize& size, std::ostream* out) {
+    *out << size.name;
+}
 
 const VideoSize kVideoSizes[] = {
     {"TrackViewSize", {400, 700}, {400, 700}},
@@ -312,6 +317,10 @@ struct UnusableTarget {
     QString (*make)(const QString& folder);
     const char* reasonPart; // in the reason given
 };
+
+void PrintTo(const UnusableTarget& target, std::ostream* out) {
+    *out << target.name;
+}
 
 // Root may write into a folder without write permission; sysfs takes no new
 // files from anyone.
