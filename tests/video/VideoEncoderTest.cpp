@@ -354,8 +354,6 @@ class VideoFailure : public VideoFolder, public ::testing::WithParamInterface<Un
 TEST_P(VideoFailure, OpeningGivesTheReasonAndLeavesNoFile) {
     const QString target = GetParam().make(folder_.path());
     const QStringList prepared = leftovers();
-    const QStringList devicesBefore = QDir(QStringLiteral("/dev")).entryList(QDir::AllEntries);
-    const QStringList sysBefore = QDir(QStringLiteral("/sys")).entryList(QDir::AllEntries);
 
     VideoEncoder encoder;
     QString reason;
@@ -363,8 +361,11 @@ TEST_P(VideoFailure, OpeningGivesTheReasonAndLeavesNoFile) {
     EXPECT_FALSE(encoder.isOpen());
     EXPECT_TRUE(reason.contains(QString::fromUtf8(GetParam().reasonPart))) << reason.toStdString();
     EXPECT_EQ(leftovers(), prepared);
-    EXPECT_EQ(QDir(QStringLiteral("/dev")).entryList(QDir::AllEntries), devicesBefore);
-    EXPECT_EQ(QDir(QStringLiteral("/sys")).entryList(QDir::AllEntries), sysBefore);
+    // Nor a temporary file beside a target outside the test's folder.
+    const QFileInfo targetInfo(target);
+    const QStringList beside = targetInfo.dir().entryList(
+        {targetInfo.fileName() + QStringLiteral(".*")}, QDir::AllEntries | QDir::Hidden);
+    EXPECT_TRUE(beside.isEmpty()) << beside.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(S_ISCHR(fileMode(QStringLiteral("/dev/full"))));
 }
 
