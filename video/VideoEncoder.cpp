@@ -23,12 +23,11 @@ namespace {
 
 constexpr const char* kEncoderName = "libx264";
 constexpr const char* kContainerName = "mp4";
-// x264's trade of speed for size; "fast" encodes 1080-pixel frames at several
-// times the rate the program draws them, at a few per cent more bytes than
+// x264's trade of speed for file size: one step faster than its default,
 // "medium".
 constexpr const char* kPreset = "fast";
-// Constant quality on x264's scale (0 lossless … 51, default 23; lower is
-// better): the charts' thin lines and small text stay sharp.
+// Constant quality on x264's scale (0 lossless … 51, lower is better): a
+// little above its default of 23, for the charts' thin lines and small text.
 constexpr const char* kConstantRateFactor = "20";
 // The index (moov) before the media data, so that a player or a browser can
 // start before it has the whole file.
@@ -102,7 +101,8 @@ void quietenLibraries() {
 
 } // namespace
 
-// One video from open() to finish() or its end. Members go in reverse order:
+// One video from open() to finish() or its end. Members are destroyed in
+// reverse order:
 // the encoder and the output (which closes its file) before the temporary
 // file is removed.
 class VideoEncoder::Session {
