@@ -102,9 +102,8 @@ void quietenLibraries() {
 } // namespace
 
 // One video from open() to finish() or its end. Members are destroyed in
-// reverse order:
-// the encoder and the output (which closes its file) before the temporary
-// file is removed.
+// reverse order: the encoder and the output (which closes its file) before
+// the temporary file is removed.
 class VideoEncoder::Session {
 public:
     bool open(const QString& fileName, QSize frameSize, QString& reason);
