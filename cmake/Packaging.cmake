@@ -4,10 +4,11 @@
 
 include(GNUInstallDirs)
 
-# Debian keeps the licence of every package as /usr/share/doc/<package>/copyright.
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/sirius-system
-        RENAME copyright)
+# Debian keeps the licence of every package as /usr/share/doc/<package>/copyright,
+# in its machine-readable form: the source is MIT, the installed program links
+# FFmpeg and x264 and so is distributed under the GPL-2+.
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/sirius-system)
 
 # Debian wants the history of a native package as a compressed changelog.
 set(SIRIUS_CHANGELOG ${CMAKE_BINARY_DIR}/changelog.gz)

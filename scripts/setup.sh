@@ -9,6 +9,7 @@ SIRIUS_BUILD="${SIRIUS_BUILD:-$SIRIUS_ROOT/build}"
 SIRIUS_PACKAGES=(
     g++ make cmake ninja-build pkg-config
     qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool xclip x11-utils x11-apps python3 time bc valgrind
