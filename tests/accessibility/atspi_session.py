@@ -105,6 +105,15 @@ def _launcher() -> str | None:
     return next((path for path in LAUNCHERS if os.access(path, os.X_OK)), None)
 
 
+def _ended_with_us() -> list[str]:
+    """A prefix for a command that makes the kernel end it when this process
+    dies, however it dies: the buses would otherwise outlive a harness that
+    was killed, since they need no X server. (util-linux's setpriv; without
+    it, only a normal end or SIGTERM cleans up.)"""
+    setpriv = shutil.which("setpriv")
+    return [setpriv, "--pdeathsig", "TERM"] if setpriv else []
+
+
 # --- a snapshot of the tree ---------------------------------------------------
 
 
@@ -239,7 +248,7 @@ class AtspiSession:
         config = folder / "session-bus.conf"
         config.write_text(BUS_CONFIG.format(folder=folder))
         popen = subprocess.Popen(
-            ["dbus-daemon", f"--config-file={config}", "--nofork", "--nopidfile", "--print-address=1"],
+            [*_ended_with_us(), "dbus-daemon", f"--config-file={config}", "--nofork", "--nopidfile", "--print-address=1"],
             env=self.xsession.environment(),
             stdin=subprocess.DEVNULL,
             stdout=subprocess.PIPE,
@@ -259,7 +268,7 @@ class AtspiSession:
         # and offers its address as org.a11y.Bus on the session bus. --a11y=1
         # also tells toolkits that read org.a11y.Status that a reader is there.
         popen = subprocess.Popen(
-            [_launcher(), "--launch-immediately", "--a11y=1"],
+            [*_ended_with_us(), _launcher(), "--launch-immediately", "--a11y=1"],
             env=self.environment(),
             stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL,
@@ -309,9 +318,10 @@ class AtspiSession:
         import pyatspi
 
         self.pyatspi = pyatspi
-        # Calls that get no answer (a program stopped in a debugger or ended)
-        # fail after this many milliseconds instead of libatspi's default 60 s.
-        pyatspi.setTimeout(int(self.timeout * 1000 / 4), int(self.timeout * 1000))
+        # A call that gets no answer (a program that hangs, or is stopped in a
+        # debugger) fails after a quarter of the timeout instead of libatspi's
+        # 60 s, from a program's start on (-1: no grace time at start-up).
+        pyatspi.setTimeout(int(self.timeout * 1000 / 4), -1)
 
     def environment(self, extra: dict[str, str] | None = None) -> dict[str, str]:
         """The environment for a program: the X session's, with our session
@@ -430,12 +440,15 @@ class AtspiSession:
                 node.children.append(self._read(child, below, f"{path}/{step}"))
         return node
 
-    def pump(self) -> None:
-        """Delivers the AT-SPI events that have arrived to their listeners."""
+    def pump(self, seconds: float = 0.5) -> None:
+        """Delivers the AT-SPI events that have arrived to their listeners,
+        for at most that long: during an animation a program may send events
+        faster than they can be taken in."""
         from gi.repository import GLib
 
         context = GLib.MainContext.default()
-        while context.pending():
+        deadline = time.monotonic() + seconds
+        while context.pending() and time.monotonic() < deadline:
             context.iteration(False)
 
     def wait_for(self, probe: Callable[[], T], what: str, timeout: float | None = None, interval: float = 0.1) -> T:
@@ -504,14 +517,27 @@ class EventLog:
     def __init__(self, session: AtspiSession):
         self.session = session
         self.events: list[Event] = []
+        # Role and name of each source seen, by its object path: reading them
+        # is a call to the program, which during an animation answers once a
+        # frame, while it sends events for every read-out every frame.
+        self._sources: dict[str, tuple[str, str]] = {}
+
+    def _describe(self, source, renamed: bool) -> tuple[str, str]:
+        # Sources may be gone already (a menu deleted as it closes): read them
+        # at once, and only as far as they last.
+        try:
+            key = f"{source.app.bus_name}{source.path}"
+        except Exception:
+            return "?", "?"
+        if renamed or key not in self._sources:
+            try:
+                self._sources[key] = (source.getRoleName(), source.name or "")
+            except Exception:
+                return "?", "?"
+        return self._sources[key]
 
     def record(self, event) -> None:
-        # Sources and accessibles in the data may be gone already (a menu
-        # deleted as it closes): read them at once, and only as far as they last.
-        try:
-            role, name = event.source.getRoleName(), event.source.name or ""
-        except Exception:
-            role, name = "?", "?"
+        role, name = self._describe(event.source, "accessible-name" in event.type)
         data = event.any_data
         if hasattr(data, "getRoleName"):  # an accessible, e.g. a new child
             try:
