@@ -28,7 +28,14 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from atspi_session import AtspiSession, Node, missing_tools, system_python_argv  # noqa: E402
+from atspi_session import (  # noqa: E402
+    AtspiSession,
+    Node,
+    attribute_run,
+    missing_tools,
+    system_python_argv,
+    text_at,
+)
 from xsession import SessionError, XSession, end_on_terminate  # noqa: E402
 
 WINDOW_NAME = "Bewegung des Sirius-Systems"
@@ -224,7 +231,11 @@ class ProgramRun:
         except SessionError as error:
             self.checks.report("time bar takes the focus", False, str(error))
             return
-        events = self.atspi.listen("object:text-changed:insert", "object:property-change:accessible-value")
+        events = self.atspi.listen(
+            "object:text-changed:insert",
+            "object:property-change:accessible-value",
+            "object:property-change:accessible-description",
+        )
         self.atspi.settle()
         self.atspi.xsession.key("Right")
         self.checks.text("year read-out after Right", self.wait_text(YEAR_READOUT, "1894,4"), "1894,4")
@@ -240,6 +251,15 @@ class ProgramRun:
             except SessionError as error:
                 self.checks.report(name, False, f"{error}; got {[str(e) for e in events.events]}")
         self.sky_description("after Right", "1894,4")
+        # A reader keeps what it has read until the program says it changed.
+        try:
+            events.wait("object:property-change:accessible-description",
+                        lambda e: e.source_name == SKY_VIEW, MISSING_TIMEOUT)
+            ok = True
+        except SessionError:
+            ok = False
+        self.checks.known_missing("event: sky view's description changed after Right", ok,
+                                  "announced" if ok else "no description change announced")
 
     # --- what issue 19 adds (known missing until then) ---------------------------------
 
@@ -287,6 +307,25 @@ class ProgramRun:
         if ok:
             self.atspi.xsession.key("Escape")
 
+    def readout_text_queries(self) -> None:
+        """What Orca asks of a read-out's text. Qt 6.4's own interface of a
+        line edit answers both wrongly: attribute runs of length 0, from which
+        Orca reads "1894,3" as "1894,"; and the word or sentence at the end
+        of the text, where it loops forever and the program stops responding.
+        So this comes last in a run."""
+        readout = self.node("text", YEAR_READOUT)
+        length = len(readout.text or "")
+        start, end = attribute_run(readout.accessible, 0)
+        self.checks.known_missing("year read-out's text is one attribute run", (start, end) == (0, length),
+                                  f"expected (0, {length}), got ({start}, {end})")
+        try:
+            with self.atspi.call_timeout(MISSING_TIMEOUT):
+                word = text_at(readout.accessible, length, "word-start")
+            ok, detail = True, f"got {word}"
+        except Exception as error:  # no answer: the program is spinning
+            ok, detail = False, f"no answer within {MISSING_TIMEOUT} s ({str(error)[:60]}...)"
+        self.checks.known_missing("year read-out answers the word at the end of its text", ok, detail)
+
     # --- the right-click menu -------------------------------------------------------------
 
     def context_menu(self) -> None:
@@ -330,6 +369,7 @@ def run(program_path: str, work: Path, checks: Checks) -> None:
             german.time_step()
             german.context_menu()
             german.menu_from_keyboard()
+            german.readout_text_queries()
         except Abort:
             print("--- the tree as read\n" + german.tree().dump(), flush=True)
             raise

@@ -23,6 +23,7 @@ the AT-SPI bus once per process, on first use: one AtspiSession per process.
 
 from __future__ import annotations
 
+import contextlib
 import importlib
 import importlib.util
 import os
@@ -440,6 +441,16 @@ class AtspiSession:
                 node.children.append(self._read(child, below, f"{path}/{step}"))
         return node
 
+    @contextlib.contextmanager
+    def call_timeout(self, seconds: float):
+        """Calls to programs fail after `seconds` inside the block: for a
+        question that a program may never answer."""
+        self.pyatspi.setTimeout(int(seconds * 1000), -1)
+        try:
+            yield
+        finally:
+            self.pyatspi.setTimeout(int(self.timeout * 1000 / 4), -1)
+
     def pump(self, seconds: float = 0.5) -> None:
         """Delivers the AT-SPI events that have arrived to their listeners,
         for at most that long: during an animation a program may send events
@@ -588,6 +599,26 @@ def text_of(accessible) -> str | None:
     except NotImplementedError:
         return None
     return text.getText(0, -1)
+
+
+def attribute_run(accessible, offset: int) -> tuple[int, int]:
+    """The run of text with the same attributes around `offset`, as a reader
+    asks for it to read a line: (start, end)."""
+    from gi.repository import Atspi
+
+    result = Atspi.Text.get_text_attributes(accessible.get_text_iface(), offset)
+    return result.start_offset, result.end_offset
+
+
+def text_at(accessible, offset: int, boundary: str) -> tuple[str, int, int]:
+    """The word, sentence or line ("word-start", "sentence-start",
+    "line-start", "char") at `offset`, as a reader asks for it while the user
+    moves through the text: (text, start, end)."""
+    from gi.repository import Atspi
+
+    kind = getattr(Atspi.TextBoundaryType, boundary.upper().replace("-", "_"))
+    result = Atspi.Text.get_text_at_offset(accessible.get_text_iface(), offset, kind)
+    return result.content, result.start_offset, result.end_offset
 
 
 def value_of(accessible) -> float | None:
