@@ -8,12 +8,22 @@ pyatspi, as Orca reads it.
         window = atspi.wait_window(program, "Bewegung des Sirius-Systems")
         tree = atspi.snapshot(window)
         print(tree.dump())
-        year = atspi.wait_for(lambda: tree_text(atspi, window), "the year read-out")
+        year = tree.find(role="text", name="Jahreszahl")
+        events = atspi.listen("object:text-changed:insert")
+        atspi.focus(program, tree.find(role="scroll bar", name="Zeit"))
+        x.key("Right")
+        atspi.wait_for(lambda: atspi.refresh(year).text == "1894.4", "the next year")
+        events.wait("object:text-changed:insert", lambda e: e.source_name == "Jahreszahl")
 
 Nothing here touches a desktop's own buses: the session bus is a dbus-daemon
 of our own with no service activation, listening in the X session's private
 runtime folder, and the AT-SPI bus is started from it by at-spi-bus-launcher.
 Every process started here is ended when the session closes, also on failure.
+
+Values are read fresh from the program every time, never from libatspi's
+cache. A reader such as Orca reads through that cache and learns of changes
+only from the program's events: a check that a reader hears of a change waits
+for the event too (`listen`).
 
 pyatspi comes from a Debian package and is importable by the system's Python
 (/usr/bin/python3) only; `system_python_argv` helps a script re-run itself
@@ -66,10 +76,6 @@ T = TypeVar("T")
 
 # The single session of this process (see the module's note on libatspi).
 _started = False
-
-
-def log(message: str) -> None:
-    print(f"atspi: {message}", file=sys.stderr, flush=True)
 
 
 def missing_tools() -> list[str]:
@@ -154,9 +160,17 @@ class Node:
 
     def find(self, role: str | None = None, name: str | None = None,
              where: Callable[[Node], bool] | None = None) -> Node | None:
-        """The first node found_all would give, or None."""
+        """The first node find_all would give, or None."""
         found = self.find_all(role, name, where)
         return found[0] if found else None
+
+    def at(self, path: str) -> Node | None:
+        """The node below this one at `path`, relative to this one and in the
+        steps `path` is made of: role['name'], or role#index for the n-th
+        nameless sibling of a role (Qt exposes no objectName):
+        tree.at("filler['Zeit']/text['Jahreszahl']")."""
+        wanted = f"{self.path}/{path}"
+        return next((node for node in self.walk() if node.path == wanted), None)
 
     def showing(self) -> bool:
         return "showing" in self.states
@@ -330,7 +344,6 @@ class AtspiSession:
         env = {
             "DBUS_SESSION_BUS_ADDRESS": self.bus_address,
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-            "QT_ACCESSIBILITY": "1",
             "QT_QPA_PLATFORM": "xcb",
         }
         env.update(extra or {})
@@ -387,7 +400,9 @@ class AtspiSession:
 
     def act(self, node: Node, action: str) -> None:
         """Runs the node's action of that name ("Press", "Toggle",
-        "SetFocus", "Increase", ...), as a reader's "activate" command does."""
+        "SetFocus", "Increase", ...), as a reader's "activate" command does.
+        The program answers once the action's handler has returned: "START",
+        whose handler runs the whole animation, is better clicked."""
         actions = node.accessible.queryAction()
         names = [actions.getName(index) for index in range(actions.nActions)]
         if action not in names:
@@ -398,7 +413,8 @@ class AtspiSession:
         """Gives the node the keyboard focus and waits until it reports it.
         Without a window manager no window is active until it gets the X input
         focus, and Qt moves the focus only inside the active window: so the
-        program's window gets the X focus first."""
+        program's window gets the X focus first (its first mapped window: the
+        main window, until dialogs come)."""
         windows = self.xsession.find_windows(pid=program.pid)
         if not windows:
             raise SessionError(f"no mapped window of pid {program.pid} to focus")
@@ -408,24 +424,32 @@ class AtspiSession:
 
     # --- reading ------------------------------------------------------------------
 
-    def snapshot(self, accessible, depth: int | None = None, path: str = "") -> Node:
+    def snapshot(self, accessible, depth: int | None = None) -> Node:
         """The node and, down to `depth` levels (all without it), the nodes
         below, read fresh from the program."""
         accessible.clearCache()
-        return self._read(accessible, depth, path or _step(accessible, None))
+        return self._read(accessible, depth, "", None)
 
     def refresh(self, node: Node, depth: int | None = 0) -> Node:
         """The same node read again, by default without what is below it:
         cheaper than a new snapshot of the window when one value is awaited."""
-        return self.snapshot(node.accessible, depth, node.path)
+        node.accessible.clearCache()
+        return self._read(node.accessible, depth, node.path, None)
 
-    def _read(self, accessible, depth: int | None, path: str) -> Node:
+    def _read(self, accessible, depth: int | None, path: str, siblings: dict[str, int] | None) -> Node:
+        """Reads a node. With `siblings` (the count of nameless siblings by
+        role so far), `path` is its parent's and the node's own step is added;
+        without, `path` is the node's own (or empty: its step alone)."""
         # Every value is a call to the program: ask for the interfaces once
         # instead of probing for Text and Value separately.
+        role, name = accessible.getRoleName(), accessible.name or ""
+        if siblings is not None or not path:
+            step = _step(role, name, siblings)
+            path = f"{path}/{step}" if path else step
         interfaces = set(accessible.get_interfaces())
         node = Node(
-            role=accessible.getRoleName(),
-            name=accessible.name or "",
+            role=role,
+            name=name,
             description=accessible.description or "",
             states=states(accessible),
             text=text_of(accessible) if "Text" in interfaces else None,
@@ -435,10 +459,9 @@ class AtspiSession:
         )
         if depth is None or depth > 0:
             below = None if depth is None else depth - 1
-            seen: dict[str, int] = {}
+            counts: dict[str, int] = {}
             for child in children(accessible):
-                step = _step(child, seen)
-                node.children.append(self._read(child, below, f"{path}/{step}"))
+                node.children.append(self._read(child, below, path, counts))
         return node
 
     @contextlib.contextmanager
@@ -628,10 +651,9 @@ def value_of(accessible) -> float | None:
         return None
 
 
-def _step(accessible, seen: dict[str, int] | None) -> str:
+def _step(role: str, name: str, seen: dict[str, int] | None) -> str:
     """One step of a node's path: its role with its name, or with an index
     among its nameless siblings of that role."""
-    role, name = accessible.getRoleName(), accessible.name or ""
     if name:
         return f"{role}[{name.strip()!r}]"
     if seen is None:
