@@ -43,16 +43,25 @@ TIMEOUT = 20
 # How long a check of something known to be missing waits for it.
 MISSING_TIMEOUT = 2
 
-# The radio button checked in each group at start, by the group's name.
+COUPLED = "Gekoppelte Bewegung  (Sirius A+B )"
+PROPER_MOTION = "Lineare Eigenbewegung ( Sirius-System)"
+
+# The radio buttons of each group (a panel, by its name), in order.
+RADIO_GROUPS = {
+    "Simulation": (COUPLED, "Ellipsen  ( Sirius A+B ) ohne Eigenbewegung", PROPER_MOTION),
+    "Zeit": ("1744 bis 1894", "1894 bis 2044"),
+    "Darstellung der Bahnellipsen": ("ohne Bahnkurven", "mit Bahnkurven", "mit Koordinatensystem"),
+    "Bahnkurven": ("ohne Bahnkurve", "mit Bahnkurven", "mit Schwerpunkt"),
+    "Darstellung": ("Sirius A", "Sirius A + B"),
+}
+# The one checked in each group at start.
 CHECKED_AT_START = {
-    "Simulation": "Lineare Eigenbewegung ( Sirius-System)",
+    "Simulation": PROPER_MOTION,
     "Zeit": "1894 bis 2044",
     "Darstellung der Bahnellipsen": "ohne Bahnkurven",
     "Bahnkurven": "ohne Bahnkurve",
     "Darstellung": "Sirius A",
 }
-COUPLED = "Gekoppelte Bewegung  (Sirius A+B )"
-PROPER_MOTION = CHECKED_AT_START["Simulation"]
 
 YEAR_READOUT = "Jahreszahl"
 TIME_BAR = "Zeit"
@@ -112,6 +121,11 @@ class Checks:
         return self.report(name, actual == expected, f"expected {expected!r}, got {shown}")
 
 
+def collapsed(name: str) -> str:
+    """A name with its runs of spaces made one and its ends trimmed."""
+    return " ".join(name.split())
+
+
 def shown(value) -> str:
     return "nothing" if value is None else repr(value)
 
@@ -142,8 +156,9 @@ class ProgramRun:
     def node(self, role: str, name: str) -> Node:
         """A node of the window, read now. The window's widgets live as long
         as the program, so it is looked up in the last tree read: reading the
-        whole tree costs hundreds of calls to the program."""
-        found = (self._tree or self.tree()).find(role=role, name=name)
+        whole tree costs hundreds of calls to the program. Names match with
+        their spaces collapsed."""
+        found = (self._tree or self.tree()).find(role=role, where=lambda n: collapsed(n.name) == collapsed(name))
         if found is None:
             self.checks.report(f"{role} {name!r} in the tree", False, "not found")
             raise Abort()
@@ -191,20 +206,25 @@ class ProgramRun:
 
     def radio_buttons(self, expected_checked: dict[str, str]) -> None:
         """Every radio button has its role, and reports `checked` exactly when
-        it is its group's checked one."""
+        it is its group's checked one. (Names are compared with their spaces
+        collapsed: taking out the padding must not fail this check.)"""
         tree = self.tree()
-        for group_name, checked_name in expected_checked.items():
-            group = tree.find(where=lambda n: n.name == group_name and any(
-                c.role == "radio button" for c in n.children))
+        for group_name, names in RADIO_GROUPS.items():
+            group = tree.find(where=lambda n: n.name == group_name and n.role != "label" and n.children)
             if group is None:
-                self.checks.report(f"radio group {group_name!r}", False, "no group of radio buttons of that name")
+                self.checks.report(f"radio group {group_name!r}", False, "no panel of that name")
                 continue
-            buttons = [c for c in group.children if c.role == "radio button"]
-            checked = [b.name for b in buttons if "checked" in b.states]
+            children = {collapsed(c.name): c for c in group.children}
+            found = [(name, children.get(collapsed(name))) for name in names]
+            expected = [(name, "radio button", name == expected_checked[group_name]) for name in names]
+            actual = [
+                (name, node.role if node else "missing", node is not None and "checked" in node.states)
+                for name, node in found
+            ]
             self.checks.report(
-                f"radio group {group_name!r}: checked state",
-                checked == [checked_name],
-                f"expected only {checked_name!r} checked, got {checked} checked of {[b.name for b in buttons]}",
+                f"radio group {group_name!r}: roles and checked state",
+                actual == expected,
+                f"expected only {expected_checked[group_name]!r} checked, got (name, role, checked) {actual}",
             )
 
     def choose_mode(self) -> None:
@@ -216,7 +236,8 @@ class ProgramRun:
         self.atspi.act(button, "Toggle")
         for name, value in ((COUPLED, 1), (PROPER_MOTION, 0)):
             try:
-                events.wait("object:state-changed:checked", lambda e: e.source_name == name and e.detail1 == value)
+                events.wait("object:state-changed:checked",
+                            lambda e: collapsed(e.source_name) == collapsed(name) and e.detail1 == value)
                 self.checks.report(f"event: {name!r} {'checked' if value else 'unchecked'}", True, "announced")
             except SessionError as error:
                 self.checks.report(f"event: {name!r} {'checked' if value else 'unchecked'}", False, str(error))
