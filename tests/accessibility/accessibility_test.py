@@ -32,6 +32,7 @@ from atspi_session import (  # noqa: E402
     AtspiSession,
     Node,
     attribute_run,
+    key_binding,
     missing_tools,
     system_python_argv,
     text_at,
@@ -67,6 +68,10 @@ YEAR_READOUT = "Jahreszahl"
 TIME_BAR = "Zeit"
 SKY_VIEW = "Sirius am Himmel"
 INFORMATION_PICTURE = "Die Dynamik des Sirius-Systems"
+
+# The right-click menu of the views, with the shortcut each entry announces.
+MENU_SHORTCUTS = {"Bild kopieren": "Ctrl+C", "Bild speichern …": "Ctrl+S", "Daten exportieren …": "Ctrl+E"}
+NEW_SHORTCUTS = {"Daten exportieren …"}
 
 # Read-outs at start: (name, German text, English text). The separations are
 # those of the first row, 1894.3.
@@ -364,9 +369,14 @@ class ProgramRun:
         except SessionError as error:
             self.checks.report("right-click menu shows", False, str(error))
             return
-        entries = [item.name for item in self.atspi.snapshot(event.source).children if item.role == "menu item"]
-        expected = ["Bild kopieren", "Bild speichern …", "Daten exportieren …"]
-        self.checks.report("right-click menu's entries", entries == expected, f"expected {expected}, got {entries}")
+        items = [item for item in self.atspi.snapshot(event.source).children if item.role == "menu item"]
+        entries = {item.name: key_binding(item.accessible) for item in items}
+        names = list(MENU_SHORTCUTS)
+        self.checks.report("right-click menu's entries", list(entries) == names, f"expected {names}, got {list(entries)}")
+        for name, shortcut in MENU_SHORTCUTS.items():
+            check = self.checks.known_missing if name in NEW_SHORTCUTS else self.checks.report
+            check(f"menu entry {name!r} announces its shortcut", entries.get(name) == shortcut,
+                  f"expected {shortcut!r}, got {shown(entries.get(name))}")
         self.atspi.xsession.key("Escape")
         try:
             events.wait("object:state-changed:showing", lambda e: e.source_role == "popup menu" and e.detail1 == 0)

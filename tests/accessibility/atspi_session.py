@@ -644,6 +644,16 @@ def text_at(accessible, offset: int, boundary: str) -> tuple[str, int, int]:
     return result.content, result.start_offset, result.end_offset
 
 
+def key_binding(accessible) -> str:
+    """The shortcut a node announces for its first action ("Ctrl+C" for a
+    menu entry), "" without one."""
+    try:
+        actions = accessible.queryAction()
+    except NotImplementedError:
+        return ""
+    return actions.getKeyBinding(0) if actions.nActions else ""
+
+
 def value_of(accessible) -> float | None:
     try:
         return accessible.queryValue().currentValue
