@@ -34,6 +34,7 @@ the AT-SPI bus once per process, on first use: one AtspiSession per process.
 from __future__ import annotations
 
 import contextlib
+import functools
 import importlib
 import importlib.util
 import os
@@ -112,13 +113,17 @@ def _launcher() -> str | None:
     return next((path for path in LAUNCHERS if os.access(path, os.X_OK)), None)
 
 
+@functools.cache
 def _ended_with_us() -> list[str]:
     """A prefix for a command that makes the kernel end it when this process
     dies, however it dies: the buses would otherwise outlive a harness that
-    was killed, since they need no X server. (util-linux's setpriv; without
-    it, only a normal end or SIGTERM cleans up.)"""
+    was killed, since they need no X server. (util-linux's setpriv, 2.33 or
+    later; without it, only a normal end or SIGTERM cleans up.)"""
     setpriv = shutil.which("setpriv")
-    return [setpriv, "--pdeathsig", "TERM"] if setpriv else []
+    if setpriv is None:
+        return []
+    usage = subprocess.run([setpriv, "--help"], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True).stdout
+    return [setpriv, "--pdeathsig", "TERM"] if "--pdeathsig" in usage else []
 
 
 # --- a snapshot of the tree ---------------------------------------------------
