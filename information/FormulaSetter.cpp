@@ -11,6 +11,46 @@
 
 namespace sirius {
 
+namespace {
+
+// The part's linear form, in parentheses where it holds together more
+// loosely than `loosest` allows.
+QString bound(const Box& part, Binding loosest) {
+    return part.binding < loosest ? QStringLiteral("(%1)").arg(part.linear) : part.linear;
+}
+
+bool isAllDigits(const QString& text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// "x" or "(xy)": what follows a ^ or _ in a linear formula.
+QString scriptOperand(const QString& script) {
+    return script.size() == 1 ? script : QStringLiteral("(%1)").arg(script);
+}
+
+} // namespace
+
+QString Equation::linear() const {
+    return QStringLiteral("%1 %2 %3").arg(left.linear, kEqualsSign, right.linear);
+}
+
+QString superscriptSuffix(const QString& exponent) {
+    if (!isAllDigits(exponent)) {
+        return QLatin1Char('^') + scriptOperand(exponent);
+    }
+    static constexpr char16_t kRaisedDigits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    QString raised;
+    for (const QChar digit : exponent) {
+        raised += QChar(kRaisedDigits[digit.digitValue()]);
+    }
+    return raised;
+}
+
+QString subscriptSuffix(const QString& index) {
+    return QLatin1Char('_') + scriptOperand(index);
+}
+
 FormulaSetter::FormulaSetter(const QPaintDevice* device, int pixelSize)
     : device_(device), em_(pixelSize), roman_(pageFont(kSerifFamily, pixelSize)),
       italic_(pageFont(kSerifFamily, pixelSize, FontStyle::Italic)),
@@ -42,12 +82,25 @@ Box FormulaSetter::space(double ems) const {
     return box;
 }
 
-Box FormulaSetter::binaryOp(const QString& op) const {
-    return row({space(0.2), text(op), space(0.2)});
+Box FormulaSetter::wordSpace(double ems) const {
+    Box box = space(ems);
+    box.linear = QStringLiteral(" ");
+    box.binding = Binding::Product;
+    return box;
+}
+
+Box FormulaSetter::binaryOp(const QString& op, Binding binding) const {
+    Box box = row({space(0.2), text(op), space(0.2)});
+    box.linear = QStringLiteral(" %1 ").arg(op);
+    box.binding = binding;
+    return box;
 }
 
 Box FormulaSetter::relation(const QString& rel) const {
-    return row({space(0.3), text(rel), space(0.3)});
+    Box box = row({space(0.3), text(rel), space(0.3)});
+    box.linear = QStringLiteral(" %1 ").arg(rel);
+    box.binding = Binding::Relation;
+    return box;
 }
 
 Box FormulaSetter::row(std::vector<Box> items) const {
@@ -56,6 +109,8 @@ Box FormulaSetter::row(std::vector<Box> items) const {
         box.width += item.width;
         box.ascent = std::max(box.ascent, item.ascent);
         box.descent = std::max(box.descent, item.descent);
+        box.linear += item.linear;
+        box.binding = std::min(box.binding, item.binding);
     }
     box.paint = [items = std::move(items)](QPainter& painter, QPointF origin) {
         for (const Box& item : items) {
@@ -77,6 +132,13 @@ Box FormulaSetter::fraction(Box numerator, Box denominator) const {
     box.width = barWidth + 2 * side;
     box.ascent = axis + rule / 2 + gap + numerator.descent + numerator.ascent;
     box.descent = denominator.ascent + denominator.descent + gap + rule / 2 - axis;
+    // Written out, a fraction divides left to right like a product: a sum
+    // above the bar needs parentheses, anything but an atom below it.
+    const QString over = bound(numerator, Binding::Product);
+    const QString under = bound(denominator, Binding::Atom);
+    const bool compound = over.contains(QLatin1Char(' ')) || under.contains(QLatin1Char(' '));
+    box.linear = over + (compound ? QStringLiteral(" / ") : QStringLiteral("/")) + under;
+    box.binding = Binding::Product;
     box.paint = [=](QPainter& painter, QPointF origin) {
         const double left = origin.x() + side;
         // Snapped to whole pixels so that the bar stays crisp.
@@ -104,6 +166,11 @@ Box FormulaSetter::squareRoot(Box radicand) const {
     box.width = width;
     box.ascent = ascent;
     box.descent = descent;
+    // The vinculum's reach is lost on one line: "√2", but "√(1 − e²)".
+    const bool single =
+        radicand.binding == Binding::Atom && !radicand.linear.contains(QLatin1Char(' '));
+    box.linear = QStringLiteral("√") +
+                 (single ? radicand.linear : QStringLiteral("(%1)").arg(radicand.linear));
     box.paint = [=](QPainter& painter, QPointF origin) {
         const double x = origin.x();
         // The vinculum is snapped to a pixel row so that it stays crisp.
@@ -137,10 +204,13 @@ Box FormulaSetter::squareRoot(Box radicand) const {
 }
 
 Box FormulaSetter::parens(Box content) const {
+    const QString linear = QStringLiteral("(%1)").arg(content.linear);
     const double tolerance = 0.03 * em_;
     if (content.ascent <= parenAscent_ + tolerance &&
         content.descent <= parenDescent_ + tolerance) {
-        return row({text(QStringLiteral("(")), std::move(content), text(QStringLiteral(")"))});
+        Box box = row({text(QStringLiteral("(")), std::move(content), text(QStringLiteral(")"))});
+        box.binding = Binding::Atom;
+        return box;
     }
     const double clearance = 0.08 * em_;
     const double ascent = std::max(content.ascent, parenAscent_) + clearance;
@@ -152,6 +222,7 @@ Box FormulaSetter::parens(Box content) const {
     box.width = 2 * parenWidth + content.width;
     box.ascent = ascent;
     box.descent = descent;
+    box.linear = linear;
     box.paint = [=](QPainter& painter, QPointF origin) {
         const double top = origin.y() - ascent;
         const double bottom = origin.y() + descent;
@@ -194,6 +265,7 @@ Box FormulaSetter::superscript(Box base, Box exponent) const {
     box.width = base.width + gap + exponent.width;
     box.ascent = std::max(base.ascent, raise + exponent.ascent);
     box.descent = std::max(base.descent, exponent.descent - raise);
+    box.linear = bound(base, Binding::Atom) + superscriptSuffix(exponent.linear);
     box.paint = [=](QPainter& painter, QPointF origin) {
         base.paint(painter, origin);
         exponent.paint(painter, {origin.x() + base.width + gap, origin.y() - raise});
@@ -207,6 +279,7 @@ Box FormulaSetter::subscript(Box base, Box index) const {
     box.width = base.width + index.width;
     box.ascent = std::max(base.ascent, index.ascent - drop);
     box.descent = std::max(base.descent, index.descent + drop);
+    box.linear = bound(base, Binding::Atom) + subscriptSuffix(index.linear);
     box.paint = [=](QPainter& painter, QPointF origin) {
         base.paint(painter, origin);
         index.paint(painter, {origin.x() + base.width, origin.y() + drop});
@@ -222,6 +295,7 @@ Box FormulaSetter::glyphs(const QString& text, const QFont& font) const {
     box.width = std::max(metrics.horizontalAdvance(text), ink.right());
     box.ascent = std::max(0.0, -ink.top());
     box.descent = std::max(0.0, ink.bottom());
+    box.linear = text;
     box.paint = [text, font](QPainter& painter, QPointF origin) {
         painter.setFont(font);
         painter.setPen(Qt::black);

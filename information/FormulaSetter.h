@@ -12,12 +12,25 @@ class QPaintDevice;
 
 namespace sirius {
 
+// How tightly a formula's linear form holds together, loosest first: what a
+// fraction, a power or an index has to put in parentheses around it.
+enum class Binding {
+    Relation, // a = b
+    Sum,      // a + b, a − b
+    Product,  // a · b, a / b, cos φ
+    Atom,     // a letter, a number, x(t), (…), e², √(…)
+};
+
 // A piece of a formula: a width and an ink extent above and below the
-// baseline, and how to paint it at the left end of its baseline.
+// baseline, and how to paint it at the left end of its baseline. Beside the
+// picture each box carries its formula written out on one line, so that what
+// a screen reader says and what the page shows come from the same place.
 struct Box {
     double width = 0;
     double ascent = 0;
     double descent = 0;
+    QString linear; // e.g. "(1 − e²) · a / (1 + e · cos φ(t))"
+    Binding binding = Binding::Atom;
     std::function<void(QPainter&, QPointF)> paint = [](QPainter&, QPointF) {};
 };
 
@@ -25,10 +38,19 @@ struct Box {
 struct Equation {
     Box left;
     Box right;
+
+    // "left = right" on one line.
+    QString linear() const;
 };
 
 // The equals sign between the sides of an equation.
 inline constexpr QStringView kEqualsSign = u"=";
+
+// The linear form of an exponent or an index after its base: digits raised
+// as Unicode superscripts ("²"), anything else after "^" or "_", in
+// parentheses when it is more than one character.
+QString superscriptSuffix(const QString& exponent);
+QString subscriptSuffix(const QString& index);
 
 // A small formula setter: boxes combined into rows, fractions, roots,
 // delimiters and scripts, the way a maths typesetter builds a formula. Sizes
@@ -44,10 +66,14 @@ public:
     // Upright text at script size: exponents and indices.
     Box scriptText(const QString& text) const;
 
+    // Space that only the eye sees: the thin gap inside "dφ".
     Box space(double ems) const;
+    // Space that separates words: between a function's name and its argument.
+    Box wordSpace(double ems) const;
 
-    // A binary operator (+, −, ·) with the usual space around it.
-    Box binaryOp(const QString& op) const;
+    // A binary operator (+, −, ·) with the usual space around it; `binding`
+    // is how tightly the operator holds (Sum for + and −, Product for ·).
+    Box binaryOp(const QString& op, Binding binding) const;
     // A relation (=) with the wider space around it.
     Box relation(const QString& rel) const;
 

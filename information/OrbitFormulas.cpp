@@ -40,11 +40,11 @@ Box OrbitFormulas::r() const {
 }
 
 Box OrbitFormulas::function(const QString& name) const {
-    return f_.row({f_.text(name), f_.space(0.17), phi()});
+    return f_.row({f_.text(name), f_.wordSpace(0.17), phi()});
 }
 
 Box OrbitFormulas::dot() const {
-    return f_.binaryOp(QStringLiteral("·"));
+    return f_.binaryOp(QStringLiteral("·"), Binding::Product);
 }
 
 Box OrbitFormulas::eSquared() const {
@@ -52,11 +52,12 @@ Box OrbitFormulas::eSquared() const {
 }
 
 Box OrbitFormulas::oneMinusESquared() const {
-    return f_.row({f_.text(QStringLiteral("1")), f_.binaryOp(QStringLiteral("−")), eSquared()});
+    return f_.row(
+        {f_.text(QStringLiteral("1")), f_.binaryOp(QStringLiteral("−"), Binding::Sum), eSquared()});
 }
 
 Box OrbitFormulas::onePlusECosPhi() const {
-    return f_.row({f_.text(QStringLiteral("1")), f_.binaryOp(QStringLiteral("+")),
+    return f_.row({f_.text(QStringLiteral("1")), f_.binaryOp(QStringLiteral("+"), Binding::Sum),
                    f_.variable(QStringLiteral("e")), dot(), function(QStringLiteral("cos"))});
 }
 

@@ -178,9 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         BoxCase{"square_root",
                 [](const FormulaSetter& f) {
-                    return f.squareRoot(
-                        f.row({f.text(QStringLiteral("1")), f.binaryOp(QStringLiteral("−")),
-                               f.variable(QStringLiteral("e"))}));
+                    return f.squareRoot(f.row({f.text(QStringLiteral("1")),
+                                               f.binaryOp(QStringLiteral("−"), Binding::Sum),
+                                               f.variable(QStringLiteral("e"))}));
                 }},
         BoxCase{"drawn_parentheses",
                 [](const FormulaSetter& f) {
@@ -201,6 +201,127 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"angle_rate_formula",
                 [](const FormulaSetter& f) { return OrbitFormulas(f).angleRate().right; }}),
     [](const ::testing::TestParamInfo<BoxCase>& info) { return info.param.name; });
+
+struct LinearCase {
+    const char* name;
+    std::function<Box(const FormulaSetter&)> make;
+    const char16_t* linear;
+};
+
+void PrintTo(const LinearCase& linear, std::ostream* out) {
+    *out << linear.name;
+}
+
+class FormulaLinearForm : public FormulaSetterTest,
+                          public ::testing::WithParamInterface<LinearCase> {};
+
+// Each box writes its formula out on one line, with parentheses where the
+// line needs them to mean what the picture shows and nowhere else.
+TEST_P(FormulaLinearForm, WritesTheFormulaOnOneLine) {
+    EXPECT_EQ(GetParam().make(f_).linear, QString::fromUtf16(GetParam().linear));
+}
+
+Box onePlusE(const FormulaSetter& f) {
+    return f.row({f.text(QStringLiteral("1")), f.binaryOp(QStringLiteral("+"), Binding::Sum),
+                  f.variable(QStringLiteral("e"))});
+}
+
+Box aTimesB(const FormulaSetter& f) {
+    return f.row({f.variable(QStringLiteral("a")),
+                  f.binaryOp(QStringLiteral("·"), Binding::Product),
+                  f.variable(QStringLiteral("b"))});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, FormulaLinearForm,
+    ::testing::Values(
+        LinearCase{"thin_space_is_silent",
+                   [](const FormulaSetter& f) {
+                       return f.row({f.text(QStringLiteral("d")), f.space(0.04),
+                                     f.text(QStringLiteral("φ"))});
+                   },
+                   u"dφ"},
+        LinearCase{"word_space_is_a_space",
+                   [](const FormulaSetter& f) {
+                       return f.row({f.text(QStringLiteral("cos")), f.wordSpace(0.17),
+                                     f.variable(QStringLiteral("x"))});
+                   },
+                   u"cos x"},
+        LinearCase{"fraction_of_atoms",
+                   [](const FormulaSetter& f) {
+                       return f.fraction(f.text(QStringLiteral("2π")),
+                                         f.variable(QStringLiteral("T")));
+                   },
+                   u"2π/T"},
+        LinearCase{"sum_over_atom",
+                   [](const FormulaSetter& f) {
+                       return f.fraction(onePlusE(f), f.variable(QStringLiteral("a")));
+                   },
+                   u"(1 + e) / a"},
+        LinearCase{"atom_over_sum",
+                   [](const FormulaSetter& f) {
+                       return f.fraction(f.variable(QStringLiteral("a")), onePlusE(f));
+                   },
+                   u"a / (1 + e)"},
+        LinearCase{"product_over_product",
+                   [](const FormulaSetter& f) { return f.fraction(aTimesB(f), aTimesB(f)); },
+                   u"a · b / (a · b)"},
+        LinearCase{"fraction_over_fraction",
+                   [](const FormulaSetter& f) {
+                       const Box aOverB = f.fraction(f.variable(QStringLiteral("a")),
+                                                     f.variable(QStringLiteral("b")));
+                       return f.fraction(aOverB, aOverB);
+                   },
+                   u"a/b/(a/b)"},
+        LinearCase{"power_of_a_sum",
+                   [](const FormulaSetter& f) {
+                       return f.superscript(onePlusE(f), f.scriptText(QStringLiteral("2")));
+                   },
+                   u"(1 + e)²"},
+        LinearCase{"power_of_parentheses",
+                   [](const FormulaSetter& f) {
+                       return f.superscript(f.parens(onePlusE(f)),
+                                            f.scriptText(QStringLiteral("23")));
+                   },
+                   u"(1 + e)²³"},
+        LinearCase{"letter_exponent",
+                   [](const FormulaSetter& f) {
+                       return f.superscript(f.variable(QStringLiteral("e")),
+                                            f.variable(QStringLiteral("x")));
+                   },
+                   u"e^x"},
+        LinearCase{"root_of_a_sum",
+                   [](const FormulaSetter& f) { return f.squareRoot(onePlusE(f)); }, u"√(1 + e)"},
+        LinearCase{"root_of_a_number",
+                   [](const FormulaSetter& f) { return f.squareRoot(f.text(QStringLiteral("2"))); },
+                   u"√2"},
+        LinearCase{"index",
+                   [](const FormulaSetter& f) {
+                       return f.subscript(f.variable(QStringLiteral("a")),
+                                          f.scriptText(QStringLiteral("A")));
+                   },
+                   u"a_A"},
+        LinearCase{"long_index",
+                   [](const FormulaSetter& f) {
+                       return f.subscript(f.variable(QStringLiteral("T")),
+                                          f.scriptText(QStringLiteral("10")));
+                   },
+                   u"T_(10)"}),
+    [](const ::testing::TestParamInfo<LinearCase>& info) { return info.param.name; });
+
+// The orbit formulas as the page shows them, written out.
+TEST_F(FormulaSetterTest, OrbitFormulasWrittenOut) {
+    const OrbitFormulas formulas(f_);
+    const std::vector<Equation> positions = formulas.positions();
+    ASSERT_EQ(positions.size(), 3u);
+    EXPECT_EQ(positions[0].linear(), QStringLiteral("x(t) = r(t) · cos φ(t)"));
+    EXPECT_EQ(positions[1].linear(), QStringLiteral("y(t) = r(t) · sin φ(t)"));
+    EXPECT_EQ(positions[2].linear(), QStringLiteral("r(t) = (1 − e²) · a / (1 + e · cos φ(t))"));
+    EXPECT_EQ(formulas.angleRate().linear(),
+              QStringLiteral("dφ/dt = 2π/T · (1 + e · cos φ(t))² / (√(1 − e²))³"));
+    EXPECT_EQ(formulas.angleRate(QStringLiteral(".")).linear(),
+              QStringLiteral("dφ/dt = 2π/T · (1 + e · cos φ(t))² / (√(1 − e²))³."));
+}
 
 } // namespace
 } // namespace sirius
