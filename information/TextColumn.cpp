@@ -12,15 +12,17 @@ namespace sirius {
 
 namespace {
 
-// Rich text laid out as the page sets it: no margin, paragraphs without
-// space between them and a little leading.
+// Rich text laid out as the page sets it: no margin and paragraphs without
+// space between them. Lines 105% of the font's own line spacing apart, about
+// 1.27 times the type size, a book's usual leading: the page's words fill
+// both columns down to the footnote.
 void layOut(QTextDocument& document, QPaintDevice* device, const QString& html, double width,
             const QFont& font) {
     // Measured for the device it is painted on, at that device's resolution.
     document.documentLayout()->setPaintDevice(device);
     document.setDocumentMargin(0);
     document.setDefaultFont(font);
-    document.setDefaultStyleSheet(QStringLiteral("p { margin: 0; line-height: 120%; }"));
+    document.setDefaultStyleSheet(QStringLiteral("p { margin: 0; line-height: 105%; }"));
     document.setHtml(html);
     document.setTextWidth(width);
 }

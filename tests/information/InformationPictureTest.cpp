@@ -95,13 +95,15 @@ TEST_P(InformationPictureText, RegionCarriesText) {
 }
 
 // The same page at two device pixels per logical pixel: text in the same
-// places, within a pixel or two of where it is at one.
+// places, within a pixel or two of where it is at one. The finer picture's
+// ink is looked for around the coarser one's, not in the region itself: a
+// line whose edge lies on the region's border may fall inside at one ratio
+// and outside at the other.
 TEST_P(InformationPictureText, RegionCarriesTheSameTextAtTwoDevicePixelsPerPixel) {
     const InkRegion& region = GetParam();
-    const QRect device = deviceRect(region.rect);
-    EXPECT_GT(inkPixels(highDensityPicture(), device), 4 * 400);
-    const QRect fine = inkBox(highDensityPicture(), device);
+    EXPECT_GT(inkPixels(highDensityPicture(), deviceRect(region.rect)), 4 * 400);
     const QRect coarse = inkBox(germanPicture(), region.rect);
+    const QRect fine = inkBox(highDensityPicture(), deviceRect(coarse.adjusted(-2, -2, 2, 2)));
     EXPECT_NEAR(fine.left() / kRatio, coarse.left(), 2);
     EXPECT_NEAR(fine.right() / kRatio, coarse.right(), 2);
     EXPECT_NEAR(fine.top() / kRatio, coarse.top(), 2);
