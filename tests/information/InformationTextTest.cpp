@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <vector>
 
 namespace sirius {
 namespace {
@@ -131,23 +133,54 @@ INSTANTIATE_TEST_SUITE_P(Languages, InformationTextInLanguage,
                              return info.param.name;
                          });
 
-// Corrections a physics teacher made to the German text, checked in the
-// words the program reads, so that a later edit does not quietly undo them.
-TEST(InformationTextTest, GermanTextKeepsTheTeachersCorrections) {
-    const QString text = words(informationTextFile(u"de"));
-    for (const char* phrase : {
-             ", die das Programm numerisch löst",         // the relative clause after the equation
-             "RA −0,54601; Dekl. −1,22307",               // German abbreviation
-             "knapp drei Umlaufperioden",                 // 150 years are 2.99 periods
-             "Positionswinkel des aufsteigenden Knotens", // Ω
-             "Argument des Periastrons",                  // ω
-             "1994,5715 (Jahr)",                          // the passage with its unit
-             "Winkel φ vom Periastron aus",               // φ explained where first used
-             "aus einem 2017 erschienenen astrophysikalischen" // no "aus … aus"
-         }) {
-        EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << phrase;
+struct Corrections {
+    const char* name;
+    const char16_t* code;
+    std::vector<const char*> kept; // phrases the text must hold, each with its reason
+    std::vector<const char*> gone; // what they replaced
+};
+
+void PrintTo(const Corrections& corrections, std::ostream* out) {
+    *out << corrections.name;
+}
+
+class InformationTextCorrections : public ::testing::TestWithParam<Corrections> {};
+
+// Corrections a physics teacher made to the text, checked in the words the
+// program reads, so that a later edit does not quietly undo them.
+TEST_P(InformationTextCorrections, TextKeepsTheTeachersCorrections) {
+    const QString text = words(informationTextFile(GetParam().code));
+    for (const char* phrase : GetParam().kept) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << "missing: " << phrase;
+    }
+    for (const char* phrase : GetParam().gone) {
+        EXPECT_FALSE(text.contains(QString::fromUtf8(phrase))) << "still there: " << phrase;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, InformationTextCorrections,
+    ::testing::Values(Corrections{
+        "German",
+        u"de",
+        {
+            ", die das Programm numerisch löst",         // the relative clause after the equation
+            "Rekt. −0,54601; Dekl. −1,22307",            // German abbreviations
+            "je knapp drei Umlaufperioden",              // 150 years are 2.99 periods
+            "Positionswinkel des aufsteigenden Knotens", // Ω
+            "Argument des Periastrons",                  // ω
+            "1994,5715 (Jahr)",                          // the passage with its unit
+            "Winkel φ vom Periastron aus",               // φ explained where first used
+            "aus einem 2017 erschienenen astrophysikalischen", // no "aus … aus"
+            "etwa 1,34 Bogensekunden",                         // √(0.54601² + 1.22307²) = 1.339
+            "Größe Wert", // the table's heading: μ is no orbital element
+            "in den Jahren 1744 bis 2044 (zwei Zeitfenster zu je 150 Jahren)", // both windows
+            "Eigenbewegung, eine langsame Wanderung vor dem Sternhintergrund", // glosses where
+            "Bogensekunden (je 1/3600 Grad)",                                  // a student stops
+            "Periastron aus (wo die Sterne einander am nächsten sind)",
+        },
+        {"1,35", "Bahnelement", "RA ", "1894 bis 2044"}}),
+    [](const ::testing::TestParamInfo<Corrections>& info) { return info.param.name; });
 
 class InformationTextBroken : public ::testing::TestWithParam<BrokenText> {};
 
