@@ -160,26 +160,43 @@ TEST_P(InformationTextCorrections, TextKeepsTheTeachersCorrections) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, InformationTextCorrections,
-    ::testing::Values(Corrections{
-        "German",
-        u"de",
-        {
-            ", die das Programm numerisch löst",         // the relative clause after the equation
-            "Rekt. −0,54601; Dekl. −1,22307",            // German abbreviations
-            "je knapp drei Umlaufperioden",              // 150 years are 2.99 periods
-            "Positionswinkel des aufsteigenden Knotens", // Ω
-            "Argument des Periastrons",                  // ω
-            "1994,5715 (Jahr)",                          // the passage with its unit
-            "Winkel φ vom Periastron aus",               // φ explained where first used
-            "aus einem 2017 erschienenen astrophysikalischen", // no "aus … aus"
-            "etwa 1,34 Bogensekunden",                         // √(0.54601² + 1.22307²) = 1.339
-            "Größe Wert", // the table's heading: μ is no orbital element
-            "in den Jahren 1744 bis 2044 (zwei Zeitfenster zu je 150 Jahren)", // both windows
-            "Eigenbewegung, eine langsame Wanderung vor dem Sternhintergrund", // glosses where
-            "Bogensekunden (je 1/3600 Grad)",                                  // a student stops
-            "Periastron aus (wo die Sterne einander am nächsten sind)",
-        },
-        {"1,35", "Bahnelement", "RA ", "1894 bis 2044"}}),
+    ::testing::Values(
+        Corrections{
+            "German",
+            u"de",
+            {
+                ", die das Programm numerisch löst", // the relative clause after the equation
+                "Rekt. −0,54601; Dekl. −1,22307",    // German abbreviations
+                "je knapp drei Umlaufperioden",      // 150 years are 2.99 periods
+                "Positionswinkel des aufsteigenden Knotens",       // Ω
+                "Argument des Periastrons",                        // ω
+                "1994,5715 (Jahr)",                                // the passage with its unit
+                "Winkel φ vom Periastron aus",                     // φ explained where first used
+                "aus einem 2017 erschienenen astrophysikalischen", // no "aus … aus"
+                "etwa 1,34 Bogensekunden", // √(0.54601² + 1.22307²) = 1.339
+                "Größe Wert",              // the table's heading: μ is no orbital element
+                "in den Jahren 1744 bis 2044 (zwei Zeitfenster zu je 150 Jahren)", // both windows
+                "Eigenbewegung, eine langsame Wanderung vor dem Sternhintergrund", // glosses where
+                "Bogensekunden (je 1/3600 Grad)", // a student stops
+                "Periastron aus (wo die Sterne einander am nächsten sind)",
+            },
+            {"1,35", "Bahnelement", "RA ", "1894 bis 2044"}},
+        Corrections{
+            "English",
+            u"en",
+            {
+                "about 1.34 arcseconds",      // √(0.54601² + 1.22307²) = 1.339
+                "RA −0.54601; Dec. −1.22307", // right ascension and declination
+                "Quantity Value",             // the table's heading: μ is no orbital element
+                "in the years 1744 to 2044 (two time windows of 150 years each)", // both windows
+                "each just under three orbital periods", // 150 years are 2.99 periods
+                "proper motion, a slow drift across the sky background", // glosses where a
+                "arcseconds (1/3600 degree each)",                       // student stops
+                "periastron (the point where the two stars are closest)",
+                "common centre of mass", // one term for it
+                "seen in the sky",       // in the sky, not on it
+            },
+            {"1.35", "Orbital element", "1894 to 2044", "on the sky", "center", "barycent"}}),
     [](const ::testing::TestParamInfo<Corrections>& info) { return info.param.name; });
 
 class InformationTextBroken : public ::testing::TestWithParam<BrokenText> {};
