@@ -6,6 +6,7 @@
 #include "MainWindow.h"
 
 #include "InformationPicture.h"
+#include "Language.h"
 #include "PlaybackState.h"
 #include "SkyViewMenu.h"
 #include "controls/ImageControl.h"
@@ -387,7 +388,8 @@ void MainWindow::BuildPreparationScreen() {
     preparationScreen = MakePanel(this, "Panel10", kBackgroundColour, {8, 8, 1001, 705});
     // Its top 3 rows are cut off; drawn at the screen's device pixel ratio.
     informationPicture = MakeImage(preparationScreen, "Image10", {14, -3, 971, 656});
-    informationPicture->setPicture(DrawInformationPicture(devicePixelRatioF(), CurrentLanguage()));
+    informationPicture->setPicture(drawInformationPicture(
+        devicePixelRatioF(), CurrentLanguage() == Language::English ? u"en" : u"de"));
     startPlate = MakeShape(preparationScreen, "Shape3", kPlateColour, {264, 650, 473, 49});
     simulationButton =
         MakeButton(preparationScreen, "Button6", tr("Simulation"), {432, 664, 169, 29});

@@ -60,6 +60,41 @@
     </message>
 </context>
 <context>
+    <name>InformationText</name>
+    <message>
+        <source>Kein Informationstext für die Sprache „%1“</source>
+        <translation>No information text for the language &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Abschnitt „%1“ kommt zweimal vor; es gilt der erste</source>
+        <translation>Section &quot;%1&quot; appears twice; the first one counts</translation>
+    </message>
+    <message>
+        <source>Abschnitt „%1“ fehlt</source>
+        <translation>Section &quot;%1&quot; is missing</translation>
+    </message>
+    <message>
+        <source>Abschnitt „%1“ hat keinen Text</source>
+        <translation>Section &quot;%1&quot; has no words</translation>
+    </message>
+    <message>
+        <source>Abschnitt „right-elements“ enthält keine &lt;table&gt;</source>
+        <translation>Section &quot;right-elements&quot; holds no &lt;table&gt;</translation>
+    </message>
+    <message>
+        <source>Tabelle, Zeile %1: Name, Symbol oder Wert fehlt</source>
+        <translation>Table, row %1: name, symbol or value is missing</translation>
+    </message>
+    <message>
+        <source>Die Tabelle hat unter den Überschriften keine Zeilen</source>
+        <translation>The table has no rows below its headings</translation>
+    </message>
+    <message>
+        <source>Unbekannter Abschnitt „%1“</source>
+        <translation>Unknown section &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>SkyViewMenu</name>
     <message>
         <source>eigenbewegung</source>

@@ -78,10 +78,10 @@ TEST_F(EnglishWindowTest, WrappedCaptionsKeepTheirRemarksWhole) {
 }
 
 TEST_F(EnglishWindowTest, InformationPictureIsTheEnglishOne) {
-    const QImage english = DrawInformationPicture(form.devicePixelRatioF(), Language::English);
+    const QImage english = drawInformationPicture(form.devicePixelRatioF(), u"en");
     EXPECT_TRUE(form.informationPicture->picture() == english);
     EXPECT_FALSE(form.informationPicture->picture() ==
-                 DrawInformationPicture(form.devicePixelRatioF(), Language::German));
+                 drawInformationPicture(form.devicePixelRatioF(), u"de"));
 }
 
 } // namespace

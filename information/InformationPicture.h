@@ -1,10 +1,8 @@
 #pragma once
 
-#include "Language.h"
-
 #include <QImage>
 #include <QString>
-#include <QStringList>
+#include <QStringView>
 
 namespace sirius {
 
@@ -21,23 +19,15 @@ inline constexpr int kInformationPictureHeight = 656;
 // ratio: the picture is a BlankPicture for that ratio (fractional ones
 // included), the same page drawn at the finer resolution.
 //
-// The words come from a rich-text file compiled into the program, one for
-// each language (app/information/de.html, en.html); the formulas and the
-// layout are the program's own.
-QImage DrawInformationPicture(double devicePixelRatio = 1.0, Language language = Language::German);
+// The words are the program's own for the language with `languageCode`, "de"
+// or "en" (information/text/de.html, en.html, compiled into the program);
+// the formulas and the layout are the program's own too. Problems in that
+// file are logged as warnings, and the page is drawn with what is there.
+QImage drawInformationPicture(double devicePixelRatio = 1.0, QStringView languageCode = u"de");
 
 // The same page with the words of `fileText`, a file laid out like
-// app/information/de.html. Sections that are missing or malformed are left
+// information/text/de.html. Sections that are missing or malformed are left
 // out; the rest of the page is drawn as usual.
-QImage DrawInformationPictureFrom(const QString& fileText, double devicePixelRatio = 1.0);
-
-// The text file behind DrawInformationPicture in `language`, as compiled into
-// the program; empty if it is missing.
-QString InformationTextFile(Language language = Language::German);
-
-// What is wrong with `fileText`: one line for each missing, repeated,
-// unknown or empty section and each incomplete row of the table of elements;
-// empty when every part of the page has its words.
-QStringList InformationTextProblems(const QString& fileText);
+QImage drawInformationPictureFrom(const QString& fileText, double devicePixelRatio = 1.0);
 
 } // namespace sirius
