@@ -141,7 +141,9 @@ class ProgramRun:
     def __init__(self, atspi: AtspiSession, checks: Checks, program_path: str, log: Path, locale: str):
         self.atspi = atspi
         self.checks = checks
-        self.program = atspi.launch([program_path], log=log, env={"LC_ALL": locale})
+        # The language is chosen on the command line: from the environment it
+        # would follow LANGUAGE, which a developer's desktop may set to English.
+        self.program = atspi.launch([program_path, "--lang", "de"], log=log, env={"LC_ALL": locale})
         self.window = None
         self._tree: Node | None = None
 
