@@ -13,6 +13,7 @@ SIRIUS_PACKAGES=(
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool xclip x11-utils x11-apps python3 time bc valgrind
+    at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0
     desktop-file-utils appstream dpkg-dev file help2man lintian
 )
 
