@@ -22,19 +22,19 @@ namespace sirius {
 
 namespace {
 
-QStringList ArgumentsOf(int argc, char** argv) {
+QStringList argumentsOf(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
 }
 
-Language LanguageFor(const CommandLine& command) {
-    return command.language.value_or(LanguageForUser(QLocale::system().uiLanguages()));
+Language languageFor(const CommandLine& command) {
+    return command.language.value_or(languageForUser(QLocale::system().uiLanguages()));
 }
 
 // A message about the command line, the way Qt's own parser writes one.
-int Complain(const QString& message) {
+int complain(const QString& message) {
     const QString line = QCoreApplication::applicationName() + QStringLiteral(": ") + message;
     std::fputs(qPrintable(line + u'\n'), stderr);
     return 1;
@@ -44,38 +44,38 @@ int Complain(const QString& message) {
 // terminal, in the user's language and without a display. Qt's parser prints
 // the help and the version and ends the program, with code 0; an unknown option
 // it reports and ends with code 1.
-int AnswerOnTerminal(int argc, char** argv, const CommandLine& command) {
+int answerOnTerminal(int argc, char** argv, const CommandLine& command) {
     // The help's usage line names the program as it is called from a shell,
     // not by the path it was started from.
     QByteArray name = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLocal8Bit();
     std::vector<char*> arguments(argv, argv + argc);
     arguments[0] = name.data();
     QCoreApplication application(argc, arguments.data());
-    UseLanguage(application, LanguageFor(command));
+    useLanguage(application, languageFor(command));
     QCommandLineParser parser;
-    DefineOptions(parser);
+    defineOptions(parser);
     parser.process(application);
     if (!parser.positionalArguments().isEmpty())
-        return Complain(QCoreApplication::translate("CommandLine", "Unerwartetes Argument \"%1\".")
+        return complain(QCoreApplication::translate("CommandLine", "Unerwartetes Argument \"%1\".")
                             .arg(parser.positionalArguments().constFirst()));
-    return Complain(InvalidValueMessage(command));
+    return complain(invalidValueMessage(command));
 }
 
 // --export-csv: the table computed and written without a window or a display.
-int ExportTable(int argc, char** argv, const CommandLine& command) {
+int exportTable(int argc, char** argv, const CommandLine& command) {
     QCoreApplication application(argc, argv);
-    UseLanguage(application, LanguageFor(command)); // the column names
+    useLanguage(application, languageFor(command)); // the column names
     const auto table = std::make_unique<EphemerisTable>();
-    ComputeEphemeris(*table);
+    computeEphemeris(*table);
     QString reason;
-    if (WriteTableCsv(*table, *command.csvTarget, reason))
+    if (writeTableCsv(*table, *command.csvTarget, reason))
         return 0;
     if (*command.csvTarget == u"-")
-        return Complain(QCoreApplication::translate(
+        return complain(QCoreApplication::translate(
                             "CommandLine",
                             "Die Tabelle kann nicht auf die Standardausgabe geschrieben werden: %1")
                             .arg(reason));
-    return Complain(QCoreApplication::translate(
+    return complain(QCoreApplication::translate(
                         "CommandLine", "Die Tabelle kann nicht nach \"%1\" geschrieben werden: %2")
                         .arg(*command.csvTarget, reason));
 }
@@ -84,7 +84,7 @@ int ExportTable(int argc, char** argv, const CommandLine& command) {
 // of a short-lived application object of its own (before the real one, whose
 // scaling depends on it). It works on copies: an application object removes
 // the toolkit's options from the arguments it is given.
-QSize AvailableScreenArea(int argc, char** argv) {
+QSize availableScreenArea(int argc, char** argv) {
     std::vector<char*> arguments(argv, argv + argc);
     arguments.push_back(nullptr);
     int count = argc;
@@ -95,23 +95,23 @@ QSize AvailableScreenArea(int argc, char** argv) {
     return screen != nullptr ? screen->availableGeometry().size() : QSize();
 }
 
-int ShowWindow(int argc, char** argv, const CommandLine& command) {
+int showWindow(int argc, char** argv, const CommandLine& command) {
     if (command.zoom)
-        ApplyZoom(*command.zoom, argc, argv);
+        applyZoom(*command.zoom, argc, argv);
     DisplayCheck displayCheck;
     QApplication application(argc, argv);
     displayCheck.release();
-    UseLanguage(application, LanguageFor(command));
+    useLanguage(application, languageFor(command));
     if (!command.understood) {
         // Now that the toolkit has taken its own options, anything else left
         // is reported as Qt's parser does, and ends the program.
         QCommandLineParser parser;
-        DefineOptions(parser);
+        defineOptions(parser);
         parser.process(application);
     }
     QGuiApplication::setDesktopFileName(QStringLiteral("de.sirius_system.SiriusSystem"));
-    InstallFontSubstitutes();
-    ApplyVisualStyle(application); // reports a failure itself and goes on with the default look
+    installFontSubstitutes();
+    applyVisualStyle(application); // reports a failure itself and goes on with the default look
 
     MainWindow window;
     QGuiApplication::setApplicationDisplayName(window.windowTitle());
@@ -121,39 +121,39 @@ int ShowWindow(int argc, char** argv, const CommandLine& command) {
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     const int exitCode = QApplication::exec();
-    window.ReleaseBuffers(); // no handler can draw any more
+    window.releaseBuffers(); // no handler can draw any more
     return exitCode;
 }
 
 } // namespace
 
-void ApplyZoom(const Zoom& zoom, int argc, char** argv) {
-    const double factor = zoom.fit ? FitZoom(AvailableScreenArea(argc, argv)) : zoom.factor;
+void applyZoom(const Zoom& zoom, int argc, char** argv) {
+    const double factor = zoom.fit ? fitZoom(availableScreenArea(argc, argv)) : zoom.factor;
     bool set = false;
     const double desktopFactor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
     const double total = (set && desktopFactor > 0 ? desktopFactor : 1.0) * factor;
     qputenv("QT_SCALE_FACTOR", QByteArray::number(total, 'g', 8));
 }
 
-void InstallFontSubstitutes() {
+void installFontSubstitutes() {
     const QStringList sansFaces{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sansFaces);
     QFont::insertSubstitutions(QStringLiteral("Arial"), sansFaces);
 }
 
-int RunApplication(int argc, char** argv) {
+int runApplication(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("sirius-system"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SIRIUS_VERSION));
-    const CommandLine command = ReadCommandLine(ArgumentsOf(argc, argv));
+    const CommandLine command = readCommandLine(argumentsOf(argc, argv));
     // Options of the toolkit's own (-platform, -style ...) are known only once
     // the window's application object has taken them out.
     const bool toolkitOptionsOnly = !command.understood && command.mayHoldToolkitOptions;
     const bool invalidValues = command.invalidZoom || command.invalidLanguage;
     if ((!command.understood && !toolkitOptionsOnly) || command.wantsText || invalidValues)
-        return AnswerOnTerminal(argc, argv, command);
+        return answerOnTerminal(argc, argv, command);
     if (command.csvTarget)
-        return ExportTable(argc, argv, command);
-    return ShowWindow(argc, argv, command);
+        return exportTable(argc, argv, command);
+    return showWindow(argc, argv, command);
 }
 
 } // namespace sirius

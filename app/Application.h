@@ -9,14 +9,14 @@ struct Zoom;
 // for): every control, picture and font is drawn at the resulting device
 // pixel ratio. For --zoom fit it first asks the screen for its free area.
 // Call it before the application object is made.
-void ApplyZoom(const Zoom& zoom, int argc, char** argv);
+void applyZoom(const Zoom& zoom, int argc, char** argv);
 
 // Makes "MS Sans Serif" and "Arial" resolve to faces that a fresh Debian has
 // (Liberation Sans, else DejaVu Sans), keeping pixel height, weight and colour.
-void InstallFontSubstitutes();
+void installFontSubstitutes();
 
 // The program: application object, visual style, the window, the event loop.
 // Returns the exit code.
-int RunApplication(int argc, char** argv);
+int runApplication(int argc, char** argv);
 
 } // namespace sirius

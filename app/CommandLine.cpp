@@ -15,7 +15,7 @@ const QString kExportOption = QStringLiteral("export-csv");
 
 // Qt's own options for the window (-platform, -style, -reverse ...) are single
 // dash words; the program's own short options are -h, -v and -?.
-bool IsToolkitOptionLike(const QString& argument) {
+bool isToolkitOptionLike(const QString& argument) {
     if (argument.size() < 3 || !argument.startsWith(u'-') || argument.startsWith(u"--"))
         return false;
     return argument.at(1).isLetter();
@@ -23,7 +23,7 @@ bool IsToolkitOptionLike(const QString& argument) {
 
 } // namespace
 
-void DefineOptions(QCommandLineParser& parser) {
+void defineOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(QCoreApplication::translate(
         "CommandLine", "Bewegung des Sirius-Systems: eine Lehrsimulation des Doppelsterns Sirius A "
                        "und B, wie man ihn von der Erde aus sieht."));
@@ -49,7 +49,7 @@ void DefineOptions(QCommandLineParser& parser) {
          QCoreApplication::translate("CommandLine", "DATEI")});
 }
 
-std::optional<Zoom> ParseZoom(const QString& text) {
+std::optional<Zoom> parseZoom(const QString& text) {
     const QString value = text.trimmed();
     if (value == u"fit")
         return Zoom{true, 1.0};
@@ -62,7 +62,7 @@ std::optional<Zoom> ParseZoom(const QString& text) {
     return Zoom{false, factor};
 }
 
-double FitZoom(QSize available) {
+double fitZoom(QSize available) {
     if (available.isEmpty())
         return 1.0;
     const double across = double(available.width()) / kLayoutContentSize.width();
@@ -74,14 +74,14 @@ double FitZoom(QSize available) {
     return std::clamp(stepped, kSmallestZoom, kLargestZoom);
 }
 
-CommandLine ReadCommandLine(const QStringList& arguments) {
+CommandLine readCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    DefineOptions(parser);
+    defineOptions(parser);
     CommandLine command;
     command.understood = parser.parse(arguments) && parser.positionalArguments().isEmpty();
     command.mayHoldToolkitOptions =
         std::any_of(arguments.begin() + std::min<qsizetype>(1, arguments.size()), arguments.end(),
-                    IsToolkitOptionLike);
+                    isToolkitOptionLike);
     command.wantsText = parser.isSet(QStringLiteral("help")) ||
                         parser.isSet(QStringLiteral("help-all")) ||
                         parser.isSet(QStringLiteral("version"));
@@ -89,20 +89,20 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         command.csvTarget = parser.value(kExportOption);
     if (parser.isSet(kLanguageOption)) {
         const QString code = parser.value(kLanguageOption);
-        command.language = LanguageFromCode(code);
+        command.language = languageFromCode(code);
         if (!command.language)
             command.invalidLanguage = code;
     }
     if (parser.isSet(kZoomOption)) {
         const QString text = parser.value(kZoomOption);
-        command.zoom = ParseZoom(text);
+        command.zoom = parseZoom(text);
         if (!command.zoom)
             command.invalidZoom = text;
     }
     return command;
 }
 
-QString InvalidValueMessage(const CommandLine& command) {
+QString invalidValueMessage(const CommandLine& command) {
     QStringList problems;
     if (command.invalidZoom)
         problems << QCoreApplication::translate(

@@ -13,7 +13,7 @@ namespace sirius {
 
 // The program's options: --help, --version, --zoom, --lang and --export-csv,
 // described in the current language (the installed translation, if any).
-void DefineOptions(QCommandLineParser& parser);
+void defineOptions(QCommandLineParser& parser);
 
 // How large to show the window: a factor, or the largest that fits the screen.
 struct Zoom {
@@ -24,7 +24,7 @@ struct Zoom {
 // The value of --zoom: "fit", or a factor from kSmallestZoom to kLargestZoom
 // written with a decimal point or comma ("1.5", "1,5", "2"). Nothing for any
 // other text.
-std::optional<Zoom> ParseZoom(const QString& text);
+std::optional<Zoom> parseZoom(const QString& text);
 inline constexpr double kSmallestZoom = 0.5;
 inline constexpr double kLargestZoom = 4.0;
 
@@ -37,7 +37,7 @@ inline constexpr QSize kLayoutContentSize(1016, 720);
 // docks) is `available` logical pixels: the largest factor, in steps of 0.05,
 // at which the layout's content fits, at least kSmallestZoom and at most
 // kLargestZoom.
-double FitZoom(QSize available);
+double fitZoom(QSize available);
 
 // What the command line asks for, read before any application object exists.
 struct CommandLine {
@@ -51,10 +51,10 @@ struct CommandLine {
     std::optional<QString> invalidZoom;
     std::optional<QString> invalidLanguage;
 };
-CommandLine ReadCommandLine(const QStringList& arguments);
+CommandLine readCommandLine(const QStringList& arguments);
 
 // What is wrong with the values of --zoom and --lang, in the current
 // language; empty when nothing is.
-QString InvalidValueMessage(const CommandLine& command);
+QString invalidValueMessage(const CommandLine& command);
 
 } // namespace sirius

@@ -29,7 +29,7 @@ QtMessageHandler previousHandler = nullptr;
 
 // A platform that cannot be started is the one fatal error Qt raises while
 // the application object is being constructed.
-void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         std::fputs(kNoDisplayMessage, stderr);
         std::fflush(stderr);
@@ -43,7 +43,7 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
 
 DisplayCheck::DisplayCheck() {
     held = new QList<HeldMessage>;
-    previousHandler = qInstallMessageHandler(HoldOrFail);
+    previousHandler = qInstallMessageHandler(holdOrFail);
 }
 
 DisplayCheck::~DisplayCheck() {

@@ -11,11 +11,11 @@
 
 namespace sirius {
 
-void MainWindow::SelectTrackBackground() {
+void MainWindow::selectTrackBackground() {
     const TrackChoice choice{properMotionMode->isChecked(), trackWithoutPaths->isChecked(),
                              trackWithPaths->isChecked(),   trackWithCentreOfMass->isChecked(),
                              siriusAOnly->isChecked(),      siriusAAndB->isChecked()};
-    const std::optional<TrackChart> chart = SelectTrackChart(choice);
+    const std::optional<TrackChart> chart = selectTrackChart(choice);
     if (!chart)
         return; // no rule applies: the current chart stays
     switch (*chart) {
@@ -34,8 +34,8 @@ void MainWindow::SelectTrackBackground() {
     }
 }
 
-void MainWindow::SelectOrbitBackground() {
-    const std::optional<OrbitChart> chart = SelectOrbitChart(
+void MainWindow::selectOrbitBackground() {
+    const std::optional<OrbitChart> chart = selectOrbitChart(
         orbitWithoutPaths->isChecked(), orbitWithPaths->isChecked(), orbitWithAxes->isChecked());
     if (!chart)
         return;
@@ -52,7 +52,7 @@ void MainWindow::SelectOrbitBackground() {
     }
 }
 
-FrameMode MainWindow::ChosenFrameMode() const {
+FrameMode MainWindow::chosenFrameMode() const {
     if (ellipseMode->isChecked())
         return FrameMode::Ellipse;
     if (coupledMode->isChecked())
@@ -60,27 +60,27 @@ FrameMode MainWindow::ChosenFrameMode() const {
     return FrameMode::ProperMotion;
 }
 
-bool MainWindow::TrackModeChosen() const {
+bool MainWindow::trackModeChosen() const {
     return properMotionMode->isChecked() || coupledMode->isChecked();
 }
 
-bool MainWindow::EllipseModeChosen() const {
+bool MainWindow::ellipseModeChosen() const {
     return ellipseMode->isChecked();
 }
 
-void MainWindow::DrawRowFrame(int row) {
-    const FrameMode mode = ChosenFrameMode();
+void MainWindow::drawRowFrame(int row) {
+    const FrameMode mode = chosenFrameMode();
     const QImage* orbitChart =
         currentOrbitChart->hasPicture() ? &currentOrbitChart->picture() : nullptr;
-    views_->DrawRowFrame(Ephemeris[row], mode, currentTrackChart->picture(), orbitChart);
+    views_->drawRowFrame(ephemeris[row], mode, currentTrackChart->picture(), orbitChart);
     rowOnShow_ = row;
     modeOnShow_ = mode;
 }
 
-FrameOnShow MainWindow::ShownFrame() const {
+FrameOnShow MainWindow::shownFrame() const {
     const QImage* picture =
-        modeOnShow_ == FrameMode::Ellipse ? views_->OrbitBuffer() : views_->TrackBuffer();
-    return {picture, modeOnShow_, rowOnShow_, YearOffset};
+        modeOnShow_ == FrameMode::Ellipse ? views_->orbitBuffer() : views_->trackBuffer();
+    return {picture, modeOnShow_, rowOnShow_, yearOffset};
 }
 
 } // namespace sirius

@@ -9,13 +9,13 @@ namespace sirius {
 
 namespace {
 
-Language currentLanguage = Language::German;
+Language chosenLanguage = Language::German;
 
 // The translation lrelease makes from translations/sirius-system_en.ts.
 constexpr char kEnglishTranslation[] = ":/i18n/sirius-system_en.qm";
 
 // Installs the translation in `file` into `app`; false if it cannot be loaded.
-bool Install(QCoreApplication& app, const QString& file) {
+bool install(QCoreApplication& app, const QString& file) {
     auto* translator = new QTranslator(&app);
     if (!translator->load(file)) {
         delete translator;
@@ -27,7 +27,7 @@ bool Install(QCoreApplication& app, const QString& file) {
 
 } // namespace
 
-std::optional<Language> LanguageFromCode(QStringView code) {
+std::optional<Language> languageFromCode(QStringView code) {
     if (code == u"de")
         return Language::German;
     if (code == u"en")
@@ -35,7 +35,7 @@ std::optional<Language> LanguageFromCode(QStringView code) {
     return std::nullopt;
 }
 
-Language LanguageForUser(const QStringList& uiLanguages) {
+Language languageForUser(const QStringList& uiLanguages) {
     for (const QString& tag : uiLanguages) {
         switch (QLocale(tag).language()) {
         case QLocale::German:
@@ -49,20 +49,20 @@ Language LanguageForUser(const QStringList& uiLanguages) {
     return Language::German;
 }
 
-bool UseLanguage(QCoreApplication& app, Language language) {
-    if (language == Language::English && !Install(app, QString::fromLatin1(kEnglishTranslation)))
+bool useLanguage(QCoreApplication& app, Language language) {
+    if (language == Language::English && !install(app, QString::fromLatin1(kEnglishTranslation)))
         return false;
     // The toolkit's own texts (the file dialog, message boxes, the command
     // line's help) in the same language, where the system has them.
-    Install(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+    install(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                      (language == Language::English ? QStringLiteral("/qtbase_en.qm")
                                                     : QStringLiteral("/qtbase_de.qm")));
-    currentLanguage = language;
+    chosenLanguage = language;
     return true;
 }
 
-Language CurrentLanguage() {
-    return currentLanguage;
+Language currentLanguage() {
+    return chosenLanguage;
 }
 
 } // namespace sirius

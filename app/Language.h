@@ -13,21 +13,21 @@ namespace sirius {
 enum class Language { German, English };
 
 // The language of a command-line code: "de" or "en"; nothing for any other.
-std::optional<Language> LanguageFromCode(QStringView code);
+std::optional<Language> languageFromCode(QStringView code);
 
 // The language for the user's interface languages, most wanted first (as
 // QLocale::system().uiLanguages() gives them from LANGUAGE, LC_ALL,
 // LC_MESSAGES and LANG): the first of German and English in the list, and
 // German when neither is there, as for the C and POSIX locales.
-Language LanguageForUser(const QStringList& uiLanguages);
+Language languageForUser(const QStringList& uiLanguages);
 
 // Makes `language` the program's language: installs the translation of the
 // window's texts into `app` (nothing to install for German). Call it before
 // the window is made. Returns false if the translation cannot be loaded; the
 // program then stays German.
-bool UseLanguage(QCoreApplication& app, Language language);
+bool useLanguage(QCoreApplication& app, Language language);
 
 // The language chosen by UseLanguage; German until then.
-Language CurrentLanguage();
+Language currentLanguage();
 
 } // namespace sirius

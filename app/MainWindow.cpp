@@ -52,7 +52,7 @@ const QColor kProgressBarColour(0x80, 0x40, 0x40);
 
 // A style-sheet rule giving `property` the colour, for the widgets that
 // `selector` picks (the widget itself and everything in it when empty).
-QString ColourRule(const QString& selector, const char* property, const QColor& colour) {
+QString colourRule(const QString& selector, const char* property, const QColor& colour) {
     const QString declaration =
         QStringLiteral("%1: %2;").arg(QLatin1String(property), colour.name());
     return selector.isEmpty() ? declaration
@@ -60,76 +60,76 @@ QString ColourRule(const QString& selector, const char* property, const QColor& 
 }
 
 // Fonts by character height in pixels, as the layout gives them.
-QFont PixelFont(const QString& family, int pixels, bool bold) {
+QFont pixelFont(const QString& family, int pixels, bool bold) {
     QFont font(family);
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
 }
-QFont WindowFont() {
-    return PixelFont(QStringLiteral("MS Sans Serif"), 11, false);
+QFont windowFont() {
+    return pixelFont(QStringLiteral("MS Sans Serif"), 11, false);
 }
-QFont PanelFont() {
-    return PixelFont(QStringLiteral("MS Sans Serif"), 13, true);
+QFont panelFont() {
+    return pixelFont(QStringLiteral("MS Sans Serif"), 13, true);
 }
-QFont HeadingFont() {
-    return PixelFont(QStringLiteral("MS Sans Serif"), 16, true);
+QFont headingFont() {
+    return pixelFont(QStringLiteral("MS Sans Serif"), 16, true);
 }
-QFont ReadoutFont() {
-    return PixelFont(QStringLiteral("MS Sans Serif"), 13, true);
+QFont readoutFont() {
+    return pixelFont(QStringLiteral("MS Sans Serif"), 13, true);
 }
-QFont CreditFont() {
-    return PixelFont(QStringLiteral("Arial"), 12, false);
+QFont creditFont() {
+    return pixelFont(QStringLiteral("Arial"), 12, false);
 }
-QFont StartButtonFont() {
-    return PixelFont(QStringLiteral("MS Sans Serif"), 16, true);
+QFont startButtonFont() {
+    return pixelFont(QStringLiteral("MS Sans Serif"), 16, true);
 }
-QFont PreparationFont() {
-    return PixelFont(QStringLiteral("MS Sans Serif"), 13, true);
+QFont preparationFont() {
+    return pixelFont(QStringLiteral("MS Sans Serif"), 13, true);
 }
 
 // Gives a newly made control its name from the layout tables.
-template <class Control> Control* Named(Control* control, const char* designName) {
+template <class Control> Control* named(Control* control, const char* designName) {
     control->setObjectName(QLatin1String(designName));
     return control;
 }
 
-Panel* MakePanel(QWidget* parent, const char* designName, const QColor& face, const QRect& place,
+Panel* makePanel(QWidget* parent, const char* designName, const QColor& face, const QRect& place,
                  Panel::Bevel bevel = Panel::Bevel::Raised) {
-    auto* panel = Named(new Panel(parent, face, bevel), designName);
+    auto* panel = named(new Panel(parent, face, bevel), designName);
     panel->setGeometry(place);
     return panel;
 }
 
 // A panel in the panel font: white bold captions on its own face; its push
 // buttons keep the style's dark captions on their light faces.
-Panel* MakeCaptionPanel(QWidget* parent, const char* designName, const QColor& face,
+Panel* makeCaptionPanel(QWidget* parent, const char* designName, const QColor& face,
                         const QRect& place) {
-    Panel* panel = MakePanel(parent, designName, face, place);
-    panel->setFont(PanelFont());
+    Panel* panel = makePanel(parent, designName, face, place);
+    panel->setFont(panelFont());
     panel->setStyleSheet(
-        ColourRule(QStringLiteral("QLabel, QRadioButton"), "color", kCaptionColour));
+        colourRule(QStringLiteral("QLabel, QRadioButton"), "color", kCaptionColour));
     return panel;
 }
 
-Shape* MakeShape(QWidget* parent, const char* designName, const QColor& fill, const QRect& place) {
-    auto* shape = Named(new Shape(parent, fill), designName);
+Shape* makeShape(QWidget* parent, const char* designName, const QColor& fill, const QRect& place) {
+    auto* shape = named(new Shape(parent, fill), designName);
     shape->setGeometry(place);
     return shape;
 }
 
 // A control without a font of its own takes its parent's. Style sheets stop
 // fonts from propagating to children, so each control gets it explicitly.
-template <class Control> Control* WithParentFont(Control* control) {
+template <class Control> Control* withParentFont(Control* control) {
     control->setFont(control->parentWidget()->font());
     return control;
 }
 
 // Labels and radio buttons take their designed places and size themselves to
 // their captions there (Label.h, RadioButton.h).
-QLabel* MakeLabel(QWidget* parent, const char* designName, const QString& caption,
+QLabel* makeLabel(QWidget* parent, const char* designName, const QString& caption,
                   const QRect& place, Label::Sizing sizing = Label::Sizing::OneLine) {
-    auto* label = Named(WithParentFont(new Label(caption, parent, sizing)), designName);
+    auto* label = named(withParentFont(new Label(caption, parent, sizing)), designName);
     label->place(place);
     return label;
 }
@@ -137,7 +137,7 @@ QLabel* MakeLabel(QWidget* parent, const char* designName, const QString& captio
 // A one-line label that would reach under `neighbour` (in a face wider than
 // the designed one) narrows its letters just enough to end before it: the
 // toolkit stretches the glyphs of a face that has no narrower width of its own.
-void KeepClearOf(QLabel* label, const QWidget* neighbour) {
+void keepClearOf(QLabel* label, const QWidget* neighbour) {
     const int room = neighbour->x() - label->x() - 1;
     if (label->width() <= room)
         return;
@@ -148,45 +148,45 @@ void KeepClearOf(QLabel* label, const QWidget* neighbour) {
     }
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* designName, const QString& caption,
+QPushButton* makeButton(QWidget* parent, const char* designName, const QString& caption,
                         const QRect& place) {
-    auto* button = Named(WithParentFont(new PushButton(caption, parent)), designName);
+    auto* button = named(withParentFont(new PushButton(caption, parent)), designName);
     button->setGeometry(place);
     return button;
 }
 
-RadioButton* MakeRadioButton(QWidget* parent, const char* designName, const QString& caption,
+RadioButton* makeRadioButton(QWidget* parent, const char* designName, const QString& caption,
                              const QRect& place) {
-    auto* button = Named(WithParentFont(new RadioButton(caption, parent)), designName);
+    auto* button = named(withParentFont(new RadioButton(caption, parent)), designName);
     button->place(place);
     return button;
 }
 
-ScrollBar* MakeScrollBar(QWidget* parent, const char* designName, const QRect& place,
+ScrollBar* makeScrollBar(QWidget* parent, const char* designName, const QRect& place,
                          const ScrollBar::Range& range) {
-    auto* bar = Named(new ScrollBar(parent, range), designName);
+    auto* bar = named(new ScrollBar(parent, range), designName);
     bar->setGeometry(place);
     return bar;
 }
 
-ReadOnlyEdit* MakeReadout(QWidget* parent, const char* designName, const QRect& place) {
-    auto* edit = Named(new ReadOnlyEdit(parent), designName);
+ReadOnlyEdit* makeReadout(QWidget* parent, const char* designName, const QRect& place) {
+    auto* edit = named(new ReadOnlyEdit(parent), designName);
     edit->setGeometry(place);
-    edit->setFont(ReadoutFont());
-    edit->setStyleSheet(ColourRule(QStringLiteral("QLineEdit"), "color", kReadoutTextColour));
+    edit->setFont(readoutFont());
+    edit->setStyleSheet(colourRule(QStringLiteral("QLineEdit"), "color", kReadoutTextColour));
     return edit;
 }
 
-ImageControl* MakeImage(QWidget* parent, const char* designName, const QRect& place,
+ImageControl* makeImage(QWidget* parent, const char* designName, const QRect& place,
                         bool visible = true) {
-    auto* image = Named(new ImageControl(parent), designName);
+    auto* image = named(new ImageControl(parent), designName);
     image->setGeometry(place);
     image->setVisible(visible);
     return image;
 }
 
-PaintBox* MakePaintBox(QWidget* parent, const char* designName, const QRect& place) {
-    auto* box = Named(new PaintBox(parent), designName);
+PaintBox* makePaintBox(QWidget* parent, const char* designName, const QRect& place) {
+    auto* box = named(new PaintBox(parent), designName);
     box->setGeometry(place);
     return box;
 }
@@ -196,7 +196,7 @@ PaintBox* MakePaintBox(QWidget* parent, const char* designName, const QRect& pla
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Bewegung des Sirius-Systems"));
-    setFont(WindowFont());
+    setFont(windowFont());
     // The one colour that is not a sheet rule: a sheet paints a plain QWidget's
     // background only with WA_StyledBackground, and a sheet on the window would
     // take part in styling every control in it. The background shape covers
@@ -207,9 +207,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setPalette(palette);
     resize(kDesignedClientWidth, kDesignedClientHeight);
 
-    BuildWindow();
-    NameForAccessibility();
-    SetTabOrder();
+    buildWindow();
+    nameForAccessibility();
+    buildTabOrder();
 
     views_ = std::make_unique<SkyViews>(*orbitPaintBox, *trackPaintBox);
     const PlaybackControls controls{timeBar,
@@ -221,197 +221,197 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
                                     trueSeparationReadout};
     navigation_ = std::make_unique<TimeNavigation>(*this, controls);
     animation_ = std::make_unique<Animation>(*this, controls, *navigation_);
-    BindHandlers();
+    bindHandlers();
     skyViewMenu =
-        new SkyViewMenu(*this, {trackView, orbitView}, Ephemeris, [this] { return ShownFrame(); });
+        new SkyViewMenu(*this, {trackView, orbitView}, ephemeris, [this] { return shownFrame(); });
 
-    StopRequested = false;
-    CurrentRow = kFirstShownRow;
+    stopRequested = false;
+    currentRow = kFirstShownRow;
 }
 
 MainWindow::~MainWindow() = default;
 
 // Children of the window, back to front; graphic controls (shapes, pictures,
 // labels, paint boxes) are painted behind the windowed controls of the same parent.
-void MainWindow::BuildWindow() {
-    background = MakeShape(this, "Shape2", kBackgroundColour,
+void MainWindow::buildWindow() {
+    background = makeShape(this, "Shape2", kBackgroundColour,
                            {0, 0, kDesignedClientWidth, kDesignedClientHeight});
-    emptyOrbitImage = MakeImage(this, "Image5", {8, 8, 700, 400});
-    emptyTrackImage = MakeImage(this, "Image9", {8, 8, 400, 700});
+    emptyOrbitImage = makeImage(this, "Image5", {8, 8, 700, 400});
+    emptyTrackImage = makeImage(this, "Image9", {8, 8, 400, 700});
     currentOrbitChart = emptyOrbitImage;
     currentTrackChart = emptyTrackImage;
-    viewFrame = MakeShape(this, "Shape1", Qt::white, {7, 7, 705, 701});
+    viewFrame = makeShape(this, "Shape1", Qt::white, {7, 7, 705, 701});
 
-    BuildTrackView();
-    BuildOrbitChartOptions();
-    BuildOrbitView();
-    BuildModeChoice();
-    BuildTrackOptions();
-    BuildPlaybackControls();
-    BuildTimeControls();
-    BuildPreparationScreen();
+    buildTrackView();
+    buildOrbitChartOptions();
+    buildOrbitView();
+    buildModeChoice();
+    buildTrackOptions();
+    buildPlaybackControls();
+    buildTimeControls();
+    buildPreparationScreen();
 }
 
-void MainWindow::BuildTrackView() {
+void MainWindow::buildTrackView() {
     // One row less than its pictures: the frame's bottom line stays visible below it.
-    trackView = MakePanel(this, "Panel1", Qt::white, {8, 8, 400, 699});
+    trackView = makePanel(this, "Panel1", Qt::white, {8, 8, 400, 699});
     const QRect view(0, 0, 400, 700);
-    centreLineChart = MakeImage(trackView, "Image6", view);
-    siriusAPathChart = MakeImage(trackView, "Image7", view, false);
-    bothPathsChart = MakeImage(trackView, "Image1", view, false);
-    bothPathsAndCentreChart = MakeImage(trackView, "Image2", view, false);
-    trackPaintBox = MakePaintBox(trackView, "PaintBox2", view);
+    centreLineChart = makeImage(trackView, "Image6", view);
+    siriusAPathChart = makeImage(trackView, "Image7", view, false);
+    bothPathsChart = makeImage(trackView, "Image1", view, false);
+    bothPathsAndCentreChart = makeImage(trackView, "Image2", view, false);
+    trackPaintBox = makePaintBox(trackView, "PaintBox2", view);
 }
 
-void MainWindow::BuildOrbitChartOptions() {
-    orbitOptionsPanel = MakeCaptionPanel(this, "Panel3", kPanelColour, {718, 247, 289, 162});
+void MainWindow::buildOrbitChartOptions() {
+    orbitOptionsPanel = makeCaptionPanel(this, "Panel3", kPanelColour, {718, 247, 289, 162});
     orbitOptionsPanel->hide();
     orbitOptionsHeading =
-        MakeLabel(orbitOptionsPanel, "Label8", tr("Darstellung"), {96, 16, 93, 20});
-    orbitOptionsHeading->setFont(HeadingFont());
-    orbitWithoutPaths = MakeRadioButton(orbitOptionsPanel, "RadioButton4", tr("ohne Bahnkurven"),
+        makeLabel(orbitOptionsPanel, "Label8", tr("Darstellung"), {96, 16, 93, 20});
+    orbitOptionsHeading->setFont(headingFont());
+    orbitWithoutPaths = makeRadioButton(orbitOptionsPanel, "RadioButton4", tr("ohne Bahnkurven"),
                                         {16, 60, 153, 17});
     orbitWithoutPaths->setChecked(true);
     orbitWithPaths =
-        MakeRadioButton(orbitOptionsPanel, "RadioButton5",
+        makeRadioButton(orbitOptionsPanel, "RadioButton5",
                         tr("mit Bahnkurven", "orbit view: with the ellipses"), {16, 87, 129, 17});
-    orbitWithAxes = MakeRadioButton(orbitOptionsPanel, "RadioButton6", tr("mit Koordinatensystem"),
+    orbitWithAxes = makeRadioButton(orbitOptionsPanel, "RadioButton6", tr("mit Koordinatensystem"),
                                     {16, 114, 177, 17});
 }
 
-void MainWindow::BuildOrbitView() {
-    orbitView = MakePanel(this, "Panel2", Qt::white, {8, 8, 700, 400});
+void MainWindow::buildOrbitView() {
+    orbitView = makePanel(this, "Panel2", Qt::white, {8, 8, 700, 400});
     orbitView->hide();
     const QRect view(0, 0, 700, 400);
-    ellipsesWithAxesChart = MakeImage(orbitView, "Image4", view, false);
-    ellipsesChart = MakeImage(orbitView, "Image3", view, false);
-    orbitPaintBox = MakePaintBox(orbitView, "PaintBox1", view);
-    compassOnlyChart = MakeImage(orbitView, "Image8", view);
+    ellipsesWithAxesChart = makeImage(orbitView, "Image4", view, false);
+    ellipsesChart = makeImage(orbitView, "Image3", view, false);
+    orbitPaintBox = makePaintBox(orbitView, "PaintBox1", view);
+    compassOnlyChart = makeImage(orbitView, "Image8", view);
     // The chart in front would hide every frame drawn on the paint box behind
     // it: the paint box goes in front. Until its first frame it is
     // transparent, so the chart still shows there.
     orbitPaintBox->raise();
 }
 
-void MainWindow::BuildModeChoice() {
-    modePanel = MakeCaptionPanel(this, "Panel4", kPanelColour, {718, 8, 289, 233});
-    modeHeading = MakeLabel(modePanel, "Label10", tr("Simulation"), {80, 16, 85, 20});
-    modeHeading->setFont(HeadingFont());
-    coupledMode = MakeRadioButton(modePanel, "RadioButton7",
+void MainWindow::buildModeChoice() {
+    modePanel = makeCaptionPanel(this, "Panel4", kPanelColour, {718, 8, 289, 233});
+    modeHeading = makeLabel(modePanel, "Label10", tr("Simulation"), {80, 16, 85, 20});
+    modeHeading->setFont(headingFont());
+    coupledMode = makeRadioButton(modePanel, "RadioButton7",
                                   tr("Gekoppelte Bewegung  (Sirius A+B )"), {24, 112, 217, 33});
     ellipseMode =
-        MakeRadioButton(modePanel, "RadioButton8",
+        makeRadioButton(modePanel, "RadioButton8",
                         tr("Ellipsen  ( Sirius A+B ) ohne Eigenbewegung"), {24, 160, 209, 33});
     properMotionMode =
-        MakeRadioButton(modePanel, "RadioButton11", tr("Lineare Eigenbewegung ( Sirius-System)"),
+        makeRadioButton(modePanel, "RadioButton11", tr("Lineare Eigenbewegung ( Sirius-System)"),
                         {24, 64, 201, 33});
     for (RadioButton* button : {coupledMode, ellipseMode, properMotionMode})
         button->setWordWrap(true);
     properMotionMode->setChecked(true);
 }
 
-void MainWindow::BuildTrackOptions() {
-    trackOptionsPanel = MakeCaptionPanel(this, "Panel5", kPanelColour, {718, 247, 289, 162});
+void MainWindow::buildTrackOptions() {
+    trackOptionsPanel = makeCaptionPanel(this, "Panel5", kPanelColour, {718, 247, 289, 162});
     trackOptionsHeading =
-        MakeLabel(trackOptionsPanel, "Label7", tr("Darstellung"), {96, 8, 93, 20});
-    trackOptionsHeading->setFont(HeadingFont());
+        makeLabel(trackOptionsPanel, "Label7", tr("Darstellung"), {96, 8, 93, 20});
+    trackOptionsHeading->setFont(headingFont());
     trackOptionsHeading->hide();
     // It reaches 11 pixels below its panel; that strip is cut off.
-    curveOptionsPanel = MakePanel(trackOptionsPanel, "Panel6", kDarkPanelColour, {44, 76, 205, 97},
+    curveOptionsPanel = makePanel(trackOptionsPanel, "Panel6", kDarkPanelColour, {44, 76, 205, 97},
                                   Panel::Bevel::None);
     trackWithoutPaths =
-        MakeRadioButton(curveOptionsPanel, "RadioButton1", tr("ohne Bahnkurve"), {24, 8, 129, 17});
+        makeRadioButton(curveOptionsPanel, "RadioButton1", tr("ohne Bahnkurve"), {24, 8, 129, 17});
     trackWithoutPaths->setChecked(true);
     trackWithPaths =
-        MakeRadioButton(curveOptionsPanel, "RadioButton2",
+        makeRadioButton(curveOptionsPanel, "RadioButton2",
                         tr("mit Bahnkurven", "track view: with the paths"), {24, 31, 129, 17});
-    trackWithCentreOfMass = MakeRadioButton(curveOptionsPanel, "RadioButton3",
+    trackWithCentreOfMass = makeRadioButton(curveOptionsPanel, "RadioButton3",
                                             tr("mit Schwerpunkt"), {24, 54, 137, 17});
     for (RadioButton* button : {trackWithoutPaths, trackWithPaths, trackWithCentreOfMass})
         button->hide();
     siriusAOnly =
-        MakeRadioButton(trackOptionsPanel, "RadioButton9", tr("Sirius A"), {44, 48, 81, 17});
+        makeRadioButton(trackOptionsPanel, "RadioButton9", tr("Sirius A"), {44, 48, 81, 17});
     siriusAOnly->setChecked(true);
     siriusAAndB =
-        MakeRadioButton(trackOptionsPanel, "RadioButton10", tr("Sirius A + B"), {144, 48, 105, 17});
+        makeRadioButton(trackOptionsPanel, "RadioButton10", tr("Sirius A + B"), {144, 48, 105, 17});
     for (RadioButton* button : {siriusAOnly, siriusAAndB})
-        button->setFont(PanelFont());
+        button->setFont(panelFont());
 }
 
-void MainWindow::BuildPlaybackControls() {
-    playbackPanel = MakeCaptionPanel(this, "Panel8", kPanelColour, {718, 415, 289, 293});
+void MainWindow::buildPlaybackControls() {
+    playbackPanel = makeCaptionPanel(this, "Panel8", kPanelColour, {718, 415, 289, 293});
     speedLabel =
-        MakeLabel(playbackPanel, "Label5", tr("Simulationsgeschwindigkeit"), {48, 112, 192, 16});
+        makeLabel(playbackPanel, "Label5", tr("Simulationsgeschwindigkeit"), {48, 112, 192, 16});
     creditLabel =
-        MakeLabel(playbackPanel, "Label6", tr("Daten: Bond et al. (2017)"), {130, 270, 148, 15});
-    creditLabel->setFont(CreditFont());
-    orbitStartButton = MakeButton(playbackPanel, "Button3", tr("START"), {72, 24, 145, 33});
+        makeLabel(playbackPanel, "Label6", tr("Daten: Bond et al. (2017)"), {130, 270, 148, 15});
+    creditLabel->setFont(creditFont());
+    orbitStartButton = makeButton(playbackPanel, "Button3", tr("START"), {72, 24, 145, 33});
     orbitStartButton->hide();
-    trackStartButton = MakeButton(playbackPanel, "Button5", tr("START"), {72, 24, 145, 33});
-    stopButton = MakeButton(playbackPanel, "Button1", tr("Stopp"), {72, 64, 69, 33});
-    endButton = MakeButton(playbackPanel, "Button2", tr("Ende"), {72, 224, 145, 25});
-    infoButton = MakeButton(playbackPanel, "Button4", tr("Info"), {72, 192, 145, 25});
-    speedBar = MakeScrollBar(playbackPanel, "ScrollBar2", {40, 132, 209, 12},
+    trackStartButton = makeButton(playbackPanel, "Button5", tr("START"), {72, 24, 145, 33});
+    stopButton = makeButton(playbackPanel, "Button1", tr("Stopp"), {72, 64, 69, 33});
+    endButton = makeButton(playbackPanel, "Button2", tr("Ende"), {72, 224, 145, 25});
+    infoButton = makeButton(playbackPanel, "Button4", tr("Info"), {72, 192, 145, 25});
+    speedBar = makeScrollBar(playbackPanel, "ScrollBar2", {40, 132, 209, 12},
                              {kSlowestSpeed, kFastestSpeed, kInitialSpeed, 1, 1});
-    backButton = MakeButton(playbackPanel, "Button7", tr("Zurück"), {148, 64, 69, 33});
+    backButton = makeButton(playbackPanel, "Button7", tr("Zurück"), {148, 64, 69, 33});
 }
 
-void MainWindow::BuildTimeControls() {
-    timePanel = MakeCaptionPanel(this, "Panel9", kDarkPanelColour, {416, 416, 293, 289});
+void MainWindow::buildTimeControls() {
+    timePanel = makeCaptionPanel(this, "Panel9", kDarkPanelColour, {416, 416, 293, 289});
     // The trailing spaces hang at the end of the one line "Jahreszahl"; the
     // read-out below lies in front of where a second line would be.
-    yearLabel = MakeLabel(timePanel, "Label1", tr("Jahreszahl           "), {168, 16, 88, 32},
+    yearLabel = makeLabel(timePanel, "Label1", tr("Jahreszahl           "), {168, 16, 88, 32},
                           Label::Sizing::WrapToWidth);
-    yearReadout = MakeReadout(timePanel, "Edit1", {168, 36, 57, 22});
-    timeBar = MakeScrollBar(timePanel, "ScrollBar1", {10, 85, 273, 12},
+    yearReadout = makeReadout(timePanel, "Edit1", {168, 36, 57, 22});
+    timeBar = makeScrollBar(timePanel, "ScrollBar1", {10, 85, 273, 12},
                             {kFirstShownRow, kLastShownRow, kFirstShownRow, 1, 10});
-    separationsPanel = MakeCaptionPanel(timePanel, "Panel7", kDarkPanelColour, {22, 120, 249, 161});
+    separationsPanel = makeCaptionPanel(timePanel, "Panel7", kDarkPanelColour, {22, 120, 249, 161});
     separationsPanel->hide();
     separationsHeading =
-        MakeLabel(separationsPanel, "Label2", tr("Abstand der beiden Sterne in Bogensekunden"),
+        makeLabel(separationsPanel, "Label2", tr("Abstand der beiden Sterne in Bogensekunden"),
                   {24, 9, 186, 32}, Label::Sizing::WrapToWidth);
-    apparentSeparationLabel = MakeLabel(separationsPanel, "Label3", tr("scheinbar (am Himmel)"),
+    apparentSeparationLabel = makeLabel(separationsPanel, "Label3", tr("scheinbar (am Himmel)"),
                                         {24, 65, 88, 32}, Label::Sizing::WrapToWidth);
-    trueSeparationLabel = MakeLabel(separationsPanel, "Label4", tr("wirklich       (im Weltraum)"),
+    trueSeparationLabel = makeLabel(separationsPanel, "Label4", tr("wirklich       (im Weltraum)"),
                                     {24, 113, 97, 40}, Label::Sizing::FixedWrapping);
-    apparentSeparationReadout = MakeReadout(separationsPanel, "Edit2", {160, 69, 65, 22});
-    trueSeparationReadout = MakeReadout(separationsPanel, "Edit3", {160, 117, 65, 22});
+    apparentSeparationReadout = makeReadout(separationsPanel, "Edit2", {160, 69, 65, 22});
+    trueSeparationReadout = makeReadout(separationsPanel, "Edit3", {160, 117, 65, 22});
     earlierWindow =
-        MakeRadioButton(timePanel, "RadioButton12", tr("1744 bis 1894"), {16, 24, 153, 17});
+        makeRadioButton(timePanel, "RadioButton12", tr("1744 bis 1894"), {16, 24, 153, 17});
     laterWindow =
-        MakeRadioButton(timePanel, "RadioButton13", tr("1894 bis 2044"), {16, 48, 113, 17});
+        makeRadioButton(timePanel, "RadioButton13", tr("1894 bis 2044"), {16, 48, 113, 17});
     laterWindow->setChecked(true);
 }
 
-void MainWindow::BuildPreparationScreen() {
-    preparationScreen = MakePanel(this, "Panel10", kBackgroundColour, {8, 8, 1001, 705});
+void MainWindow::buildPreparationScreen() {
+    preparationScreen = makePanel(this, "Panel10", kBackgroundColour, {8, 8, 1001, 705});
     // Its top 3 rows are cut off; drawn at the screen's device pixel ratio.
-    informationPicture = MakeImage(preparationScreen, "Image10", {14, -3, 971, 656});
-    informationPicture->setPicture(DrawInformationPicture(devicePixelRatioF(), CurrentLanguage()));
-    startPlate = MakeShape(preparationScreen, "Shape3", kPlateColour, {264, 650, 473, 49});
+    informationPicture = makeImage(preparationScreen, "Image10", {14, -3, 971, 656});
+    informationPicture->setPicture(DrawInformationPicture(devicePixelRatioF(), currentLanguage()));
+    startPlate = makeShape(preparationScreen, "Shape3", kPlateColour, {264, 650, 473, 49});
     simulationButton =
-        MakeButton(preparationScreen, "Button6", tr("Simulation"), {432, 664, 169, 29});
-    simulationButton->setFont(StartButtonFont());
+        makeButton(preparationScreen, "Button6", tr("Simulation"), {432, 664, 169, 29});
+    simulationButton->setFont(startButtonFont());
     simulationButton->setEnabled(false);
     // The system's button face, which the visual style's palette gives.
-    progressPanel = MakePanel(preparationScreen, "Panel11", palette().color(QPalette::Button),
+    progressPanel = makePanel(preparationScreen, "Panel11", palette().color(QPalette::Button),
                               {286, 659, 433, 33});
     progressLabel =
-        MakeLabel(progressPanel, "Label9", tr("Vorbereitung der Simulation"), {9, 8, 193, 16});
-    progressLabel->setFont(PreparationFont());
-    progressLabel->setStyleSheet(ColourRule({}, "color", kProgressLabelColour));
-    progressBar = Named(new ProgressBar(progressPanel), "ProgressBar1");
+        makeLabel(progressPanel, "Label9", tr("Vorbereitung der Simulation"), {9, 8, 193, 16});
+    progressLabel->setFont(preparationFont());
+    progressLabel->setStyleSheet(colourRule({}, "color", kProgressLabelColour));
+    progressBar = named(new ProgressBar(progressPanel), "ProgressBar1");
     progressBar->setGeometry(208, 8, 217, 17);
     progressBar->setRange(0, 1530); // one step per stored row after the first
     progressBar->setValue(0);
     progressBar->setStyleSheet(
-        ColourRule(QStringLiteral("QProgressBar::chunk"), "background", kProgressBarColour));
-    KeepClearOf(progressLabel, progressBar);
+        colourRule(QStringLiteral("QProgressBar::chunk"), "background", kProgressBarColour));
+    keepClearOf(progressLabel, progressBar);
 }
 
 // What a screen reader announces. Controls with a caption are known by it;
 // the others get a name here, and each read-out is named by its label.
-void MainWindow::NameForAccessibility() {
+void MainWindow::nameForAccessibility() {
     const std::pair<QWidget*, const char*> names[] = {
         {background, QT_TR_NOOP("Hintergrund")},
         {emptyOrbitImage, QT_TR_NOOP("Hintergrund der Bahnellipsen")},
@@ -454,7 +454,7 @@ void MainWindow::NameForAccessibility() {
 }
 
 // Keyboard order: the panels in their tab order, the controls within each in theirs.
-void MainWindow::SetTabOrder() {
+void MainWindow::buildTabOrder() {
     QWidget* const chain[] = {
         // orbit-view chart options
         orbitWithoutPaths,
@@ -493,28 +493,28 @@ void MainWindow::SetTabOrder() {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-void MainWindow::BindHandlers() {
-    properMotionMode->setClickHandler([this] { OnProperMotionModeChosen(); });
-    coupledMode->setClickHandler([this] { OnCoupledModeChosen(); });
-    ellipseMode->setClickHandler([this] { OnEllipseModeChosen(); });
-    siriusAOnly->setClickHandler([this] { OnSiriusAOnlyChosen(); });
-    siriusAAndB->setClickHandler([this] { OnSiriusAAndBChosen(); });
+void MainWindow::bindHandlers() {
+    properMotionMode->setClickHandler([this] { onProperMotionModeChosen(); });
+    coupledMode->setClickHandler([this] { onCoupledModeChosen(); });
+    ellipseMode->setClickHandler([this] { onEllipseModeChosen(); });
+    siriusAOnly->setClickHandler([this] { onSiriusAOnlyChosen(); });
+    siriusAAndB->setClickHandler([this] { onSiriusAAndBChosen(); });
     for (RadioButton* option : {trackWithoutPaths, trackWithPaths, trackWithCentreOfMass})
-        option->setClickHandler([this] { OnTrackChartOptionChosen(); });
-    orbitWithoutPaths->setClickHandler([this] { OnOrbitChartOptionChosen(compassOnlyChart); });
-    orbitWithPaths->setClickHandler([this] { OnOrbitChartOptionChosen(ellipsesChart); });
-    orbitWithAxes->setClickHandler([this] { OnOrbitChartOptionChosen(ellipsesWithAxesChart); });
-    earlierWindow->setClickHandler([this] { OnEarlierWindowChosen(); });
-    laterWindow->setClickHandler([this] { OnLaterWindowChosen(); });
-    connect(trackStartButton, &QPushButton::clicked, this, [this] { OnTrackStartClicked(); });
-    connect(orbitStartButton, &QPushButton::clicked, this, [this] { OnOrbitStartClicked(); });
-    connect(stopButton, &QPushButton::clicked, this, [this] { OnStopClicked(); });
-    connect(backButton, &QPushButton::clicked, this, [this] { OnBackClicked(); });
-    connect(endButton, &QPushButton::clicked, this, [this] { OnEndClicked(); });
-    connect(infoButton, &QPushButton::clicked, this, [this] { OnInfoClicked(); });
-    connect(simulationButton, &QPushButton::clicked, this, [this] { OnSimulationClicked(); });
-    connect(timeBar, &QScrollBar::valueChanged, this, [this] { OnTimeBarMoved(); });
-    connect(speedBar, &QScrollBar::valueChanged, this, [this] { OnSpeedChanged(); });
+        option->setClickHandler([this] { onTrackChartOptionChosen(); });
+    orbitWithoutPaths->setClickHandler([this] { onOrbitChartOptionChosen(compassOnlyChart); });
+    orbitWithPaths->setClickHandler([this] { onOrbitChartOptionChosen(ellipsesChart); });
+    orbitWithAxes->setClickHandler([this] { onOrbitChartOptionChosen(ellipsesWithAxesChart); });
+    earlierWindow->setClickHandler([this] { onEarlierWindowChosen(); });
+    laterWindow->setClickHandler([this] { onLaterWindowChosen(); });
+    connect(trackStartButton, &QPushButton::clicked, this, [this] { onTrackStartClicked(); });
+    connect(orbitStartButton, &QPushButton::clicked, this, [this] { onOrbitStartClicked(); });
+    connect(stopButton, &QPushButton::clicked, this, [this] { onStopClicked(); });
+    connect(backButton, &QPushButton::clicked, this, [this] { onBackClicked(); });
+    connect(endButton, &QPushButton::clicked, this, [this] { onEndClicked(); });
+    connect(infoButton, &QPushButton::clicked, this, [this] { onInfoClicked(); });
+    connect(simulationButton, &QPushButton::clicked, this, [this] { onSimulationClicked(); });
+    connect(timeBar, &QScrollBar::valueChanged, this, [this] { onTimeBarMoved(); });
+    connect(speedBar, &QScrollBar::valueChanged, this, [this] { onSpeedChanged(); });
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -137,50 +137,50 @@ public:
     ImageControl* currentOrbitChart = nullptr;
 
     // Start-up and end (Startup.cpp).
-    void PrepareEphemeris();
-    void OnSimulationClicked();
-    void OnInfoClicked();
-    void OnEndClicked();
-    void OnCloseRequested();
+    void prepareEphemeris();
+    void onSimulationClicked();
+    void onInfoClicked();
+    void onEndClicked();
+    void onCloseRequested();
     // True once the start-up work has finished.
-    bool Activated() const { return activated_; }
+    bool activated() const { return activated_; }
     // Releases the two frame buffers; called when the event loop has ended.
-    void ReleaseBuffers();
+    void releaseBuffers();
 
     // Time navigation, read-outs and animation (playback/).
-    void ShowCurrentRow() { navigation_->ShowCurrentRow(); }
-    void ShowReadouts(int row) { navigation_->ShowReadouts(row); }
-    void OnTimeBarMoved() { navigation_->OnTimeBarMoved(); }
-    void OnBackClicked() { navigation_->OnBackClicked(); }
-    void OnEarlierWindowChosen() { navigation_->OnEarlierWindowChosen(); }
-    void OnLaterWindowChosen() { navigation_->OnLaterWindowChosen(); }
-    void OnTrackStartClicked() { animation_->OnTrackStartClicked(); }
-    void OnOrbitStartClicked() { animation_->OnOrbitStartClicked(); }
-    void OnStopClicked() { animation_->OnStopClicked(); }
-    void OnSpeedChanged() { animation_->OnSpeedChanged(); }
+    void showCurrentRow() { navigation_->showCurrentRow(); }
+    void showReadouts(int row) { navigation_->showReadouts(row); }
+    void onTimeBarMoved() { navigation_->onTimeBarMoved(); }
+    void onBackClicked() { navigation_->onBackClicked(); }
+    void onEarlierWindowChosen() { navigation_->onEarlierWindowChosen(); }
+    void onLaterWindowChosen() { navigation_->onLaterWindowChosen(); }
+    void onTrackStartClicked() { animation_->onTrackStartClicked(); }
+    void onOrbitStartClicked() { animation_->onOrbitStartClicked(); }
+    void onStopClicked() { animation_->onStopClicked(); }
+    void onSpeedChanged() { animation_->onSpeedChanged(); }
     const SkyViews& skyViews() const { return *views_; }
 
     // Modes and options (ModeHandlers.cpp).
-    void ShowModePanels();
-    void OnProperMotionModeChosen();
-    void OnCoupledModeChosen();
-    void OnEllipseModeChosen();
-    void OnSiriusAOnlyChosen();
-    void OnSiriusAAndBChosen();
+    void showModePanels();
+    void onProperMotionModeChosen();
+    void onCoupledModeChosen();
+    void onEllipseModeChosen();
+    void onSiriusAOnlyChosen();
+    void onSiriusAAndBChosen();
     // "ohne Bahnkurve", "mit Bahnkurven" or "mit Schwerpunkt" has been checked.
-    void OnTrackChartOptionChosen();
+    void onTrackChartOptionChosen();
     // An orbit chart option has been checked; `chart` is the chart it stands for.
-    void OnOrbitChartOptionChosen(ImageControl* chart);
+    void onOrbitChartOptionChosen(ImageControl* chart);
 
     // Charts and frames (FrameDrawing.cpp).
-    void SelectTrackBackground() override;
-    void SelectOrbitBackground();
-    void DrawRowFrame(int row) override;
-    bool TrackModeChosen() const override;
-    bool EllipseModeChosen() const override;
-    FrameMode ChosenFrameMode() const;
+    void selectTrackBackground() override;
+    void selectOrbitBackground();
+    void drawRowFrame(int row) override;
+    bool trackModeChosen() const override;
+    bool ellipseModeChosen() const override;
+    FrameMode chosenFrameMode() const;
     // The last frame drawn: its picture, mode and row, and the year offset.
-    FrameOnShow ShownFrame() const;
+    FrameOnShow shownFrame() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -188,23 +188,22 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildWindow();
-    void NameControls();
-    void NameForAccessibility();
-    void BuildTrackView();
-    void BuildOrbitChartOptions();
-    void BuildOrbitView();
-    void BuildModeChoice();
-    void BuildTrackOptions();
-    void BuildPlaybackControls();
-    void BuildTimeControls();
-    void BuildPreparationScreen();
-    void SetTabOrder();
-    void BindHandlers();
+    void buildWindow();
+    void nameForAccessibility();
+    void buildTrackView();
+    void buildOrbitChartOptions();
+    void buildOrbitView();
+    void buildModeChoice();
+    void buildTrackOptions();
+    void buildPlaybackControls();
+    void buildTimeControls();
+    void buildPreparationScreen();
+    void buildTabOrder();
+    void bindHandlers();
 
-    void StartUp();
-    void DrawChartPictures();
-    void ApplyStarChoice();
+    void startUp();
+    void drawChartPictures();
+    void applyStarChoice();
 
     std::unique_ptr<SkyViews> views_;
     std::unique_ptr<TimeNavigation> navigation_;

@@ -17,7 +17,7 @@
 
 namespace sirius {
 
-void MainWindow::ShowModePanels() {
+void MainWindow::showModePanels() {
     if (properMotionMode->isChecked()) { // the option panel stays empty
         trackView->show();
         orbitView->hide();
@@ -54,79 +54,79 @@ void MainWindow::ShowModePanels() {
     }
 }
 
-void MainWindow::OnProperMotionModeChosen() {
+void MainWindow::onProperMotionModeChosen() {
     trackStartButton->show();
     orbitStartButton->hide();
     separationsPanel->hide();
     trackWithoutPaths->check(); // back to "ohne Bahnkurve"; runs its handler if it changes
-    ShowModePanels();
-    SelectTrackBackground();
-    ProcessMessages();
+    showModePanels();
+    selectTrackBackground();
+    processMessages();
     timeBar->setEnabled(true);
-    ShowCurrentRow();
+    showCurrentRow();
 }
 
-void MainWindow::OnCoupledModeChosen() {
+void MainWindow::onCoupledModeChosen() {
     trackStartButton->show();
     orbitStartButton->hide();
     separationsPanel->setVisible(siriusAAndB->isChecked());
-    ProcessMessages();
-    ShowModePanels();
-    SelectTrackBackground();
-    ProcessMessages();
+    processMessages();
+    showModePanels();
+    selectTrackBackground();
+    processMessages();
     timeBar->setEnabled(true);
-    ShowCurrentRow();
+    showCurrentRow();
 }
 
-void MainWindow::OnEllipseModeChosen() {
+void MainWindow::onEllipseModeChosen() {
     separationsPanel->show();
     orbitStartButton->show();
     trackStartButton->hide();
-    ProcessMessages();
-    ShowModePanels();
+    processMessages();
+    showModePanels();
     // A star button clicked in the pump above, while its panel was still up,
     // hid the separations; in the ellipse mode they are always shown.
     if (ellipseMode->isChecked())
         separationsPanel->show();
-    SelectOrbitBackground();
-    ProcessMessages(); // the newly shown view repaints before its first frame
+    selectOrbitBackground();
+    processMessages(); // the newly shown view repaints before its first frame
     timeBar->setEnabled(true);
-    ShowCurrentRow();
+    showCurrentRow();
 }
 
-void MainWindow::OnSiriusAOnlyChosen() {
+void MainWindow::onSiriusAOnlyChosen() {
     separationsPanel->hide(); // one star: no separations
-    ApplyStarChoice();
+    applyStarChoice();
 }
 
-void MainWindow::OnSiriusAAndBChosen() {
+void MainWindow::onSiriusAAndBChosen() {
     separationsPanel->show();
-    ApplyStarChoice();
+    applyStarChoice();
 }
 
 // Both star buttons, after showing or hiding the separations: a running
 // animation ends, and the current row is shown with the new choice.
-void MainWindow::ApplyStarChoice() {
-    ShowModePanels();
-    SelectTrackBackground();
-    ProcessMessages();
-    StopRequested = true;
-    SetPosition(*timeBar, CurrentRow);
-    ShowCurrentRow();
+void MainWindow::applyStarChoice() {
+    showModePanels();
+    selectTrackBackground();
+    processMessages();
+    stopRequested = true;
+    setPosition(*timeBar, currentRow);
+    showCurrentRow();
 }
 
 // The curve and chart options change only the chart. While an animation runs
 // its next frame shows the new chart; while stopped the current row is redrawn.
-void MainWindow::OnTrackChartOptionChosen() {
-    SelectTrackBackground();
-    if (StopRequested)
-        ShowCurrentRow();
+void MainWindow::onTrackChartOptionChosen() {
+    selectTrackBackground();
+    if (stopRequested)
+        showCurrentRow();
 }
 
-void MainWindow::OnOrbitChartOptionChosen(ImageControl* chart) {
+void MainWindow::onOrbitChartOptionChosen(ImageControl* chart) {
     currentOrbitChart = chart;
-    if (StopRequested)
-        ShowCurrentRow();
+    if (stopRequested)
+        showCurrentRow();
 }
 
 } // namespace sirius

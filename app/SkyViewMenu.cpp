@@ -22,7 +22,7 @@ namespace {
 // metre scaled by the device pixel ratio, so that a program that honours them
 // shows the picture at the size of the view. A copy of its own, so that the
 // next frame drawn into the buffer neither changes it nor has to detach.
-QImage TakePicture(const QImage& frame) {
+QImage takePicture(const QImage& frame) {
     QImage picture = frame.copy();
     const double ratio = frame.devicePixelRatio();
     picture.setDotsPerMeterX(static_cast<int>(std::nearbyint(frame.dotsPerMeterX() * ratio)));
@@ -30,7 +30,7 @@ QImage TakePicture(const QImage& frame) {
     return picture;
 }
 
-QString ModeWord(FrameMode mode) {
+QString modeWord(FrameMode mode) {
     switch (mode) {
     case FrameMode::ProperMotion:
         return QCoreApplication::translate("SkyViewMenu", "eigenbewegung",
@@ -56,11 +56,11 @@ SkyViewMenu::SkyViewMenu(QWidget& window, const QList<QWidget*>& views, const Ep
       }),
       window_(window), table_(table), frameOnShow_(std::move(frameOnShow)),
       folder_(QDir::currentPath()) {
-    copyPicture_ = addAction(tr("Bild kopieren"), this, [this] { CopyPicture(); });
+    copyPicture_ = addAction(tr("Bild kopieren"), this, [this] { copyPicture(); });
     copyPicture_->setShortcut(QKeySequence::Copy);
-    savePicture_ = addAction(tr("Bild speichern …"), this, [this] { SavePicture(); });
+    savePicture_ = addAction(tr("Bild speichern …"), this, [this] { savePicture(); });
     savePicture_->setShortcut(QKeySequence::Save);
-    exportTable_ = addAction(tr("Daten exportieren …"), this, [this] { ExportTable(); });
+    exportTable_ = addAction(tr("Daten exportieren …"), this, [this] { exportTable(); });
     window_.addActions({copyPicture_, savePicture_});
 
     for (QWidget* view : views) {
@@ -71,27 +71,27 @@ SkyViewMenu::SkyViewMenu(QWidget& window, const QList<QWidget*>& views, const Ep
     }
 }
 
-QString SkyViewMenu::PictureFileName(FrameMode mode, long double year) {
+QString SkyViewMenu::pictureFileName(FrameMode mode, long double year) {
     return tr("sirius-%1-%2.png", "proposed picture file name: mode word, year")
-        .arg(ModeWord(mode), FormatYear(year, QStringLiteral(".")));
+        .arg(modeWord(mode), formatYear(year, QStringLiteral(".")));
 }
 
-void SkyViewMenu::CopyPicture() {
+void SkyViewMenu::copyPicture() {
     const FrameOnShow frame = frameOnShow_();
     if (frame.picture == nullptr)
         return;
-    QGuiApplication::clipboard()->setImage(TakePicture(*frame.picture));
+    QGuiApplication::clipboard()->setImage(takePicture(*frame.picture));
 }
 
-void SkyViewMenu::SavePicture() {
+void SkyViewMenu::savePicture() {
     const FrameOnShow frame = frameOnShow_();
     if (frame.picture == nullptr)
         return;
     // Taken now: a running animation draws on once the dialog has closed.
-    const QImage picture = TakePicture(*frame.picture);
+    const QImage picture = takePicture(*frame.picture);
     const QString name =
-        PictureFileName(frame.mode, CalendarYear(table_[frame.row].T, frame.yearOffset));
-    const QString path = AskForFile(tr("Bild speichern"), name, tr("PNG-Bilder (*.png)"));
+        pictureFileName(frame.mode, calendarYear(table_[frame.row].t, frame.yearOffset));
+    const QString path = askForFile(tr("Bild speichern"), name, tr("PNG-Bilder (*.png)"));
     if (path.isEmpty())
         return;
     QByteArray png;
@@ -99,21 +99,21 @@ void SkyViewMenu::SavePicture() {
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
     QString reason;
-    if (!WriteWholeFile(path, png, reason))
-        ReportFailure(path, reason);
+    if (!writeWholeFile(path, png, reason))
+        reportFailure(path, reason);
 }
 
-void SkyViewMenu::ExportTable() {
+void SkyViewMenu::exportTable() {
     const QString path =
-        AskForFile(tr("Daten exportieren"), tr("sirius-tabelle.csv"), tr("CSV-Tabellen (*.csv)"));
+        askForFile(tr("Daten exportieren"), tr("sirius-tabelle.csv"), tr("CSV-Tabellen (*.csv)"));
     if (path.isEmpty())
         return;
     QString reason;
-    if (!WriteTableCsv(table_, path, reason))
-        ReportFailure(path, reason);
+    if (!writeTableCsv(table_, path, reason))
+        reportFailure(path, reason);
 }
 
-QString SkyViewMenu::AskForFile(const QString& caption, const QString& proposedName,
+QString SkyViewMenu::askForFile(const QString& caption, const QString& proposedName,
                                 const QString& filter) {
     const QString path =
         askSaveFileName(&window_, caption, QDir(folder_).filePath(proposedName), filter);
@@ -122,7 +122,7 @@ QString SkyViewMenu::AskForFile(const QString& caption, const QString& proposedN
     return path;
 }
 
-void SkyViewMenu::ReportFailure(const QString& path, const QString& reason) {
+void SkyViewMenu::reportFailure(const QString& path, const QString& reason) {
     QMessageBox::warning(&window_, tr("Speichern fehlgeschlagen"),
                          tr("„%1“ konnte nicht gespeichert werden:\n%2")
                              .arg(QDir::toNativeSeparators(path), reason));

@@ -51,14 +51,14 @@ public:
     // The proposed name of a saved picture, e.g. "sirius-gekoppelt-1914.8.png":
     // the mode and the year as the read-out rounds it, with a full stop in any
     // locale.
-    static QString PictureFileName(FrameMode mode, long double year);
+    static QString pictureFileName(FrameMode mode, long double year);
 
 private:
-    void CopyPicture();
-    void SavePicture();
-    void ExportTable();
-    QString AskForFile(const QString& caption, const QString& proposedName, const QString& filter);
-    void ReportFailure(const QString& path, const QString& reason);
+    void copyPicture();
+    void savePicture();
+    void exportTable();
+    QString askForFile(const QString& caption, const QString& proposedName, const QString& filter);
+    void reportFailure(const QString& path, const QString& reason);
 
     QWidget& window_;
     const EphemerisTable& table_;

@@ -30,36 +30,36 @@ void MainWindow::showEvent(QShowEvent* event) {
         return;
     startUpScheduled_ = true;
     properMotionMode->setFocus(); // the first control that takes the focus
-    QTimer::singleShot(0, this, [this] { StartUp(); });
+    QTimer::singleShot(0, this, [this] { startUp(); });
 }
 
-void MainWindow::StartUp() {
+void MainWindow::startUp() {
     background->setGeometry(rect());
-    DelayCount = DelayCountForSpeed(speedBar->value());
-    ProcessMessages(); // paints the preparation screen before the computation
-    ShowModePanels();
-    SelectTrackBackground();
-    PrepareEphemeris();
-    DrawChartPictures(); // the charts come from the table
-    ProcessMessages();
+    delayCount = delayCountForSpeed(speedBar->value());
+    processMessages(); // paints the preparation screen before the computation
+    showModePanels();
+    selectTrackBackground();
+    prepareEphemeris();
+    drawChartPictures(); // the charts come from the table
+    processMessages();
     // At the views' device pixel ratio, as the charts.
-    views_->CreateOrbitBuffer(orbitPaintBox->width(), orbitPaintBox->height(),
+    views_->createOrbitBuffer(orbitPaintBox->width(), orbitPaintBox->height(),
                               orbitPaintBox->devicePixelRatioF());
-    views_->CreateTrackBuffer(trackPaintBox->width(), trackPaintBox->height(),
+    views_->createTrackBuffer(trackPaintBox->width(), trackPaintBox->height(),
                               trackPaintBox->devicePixelRatioF());
     // Runs the mode's handler only if a key pressed during the preparation has
     // chosen another mode.
     properMotionMode->check();
-    YearOffset = kYearOffsetLaterWindow;
-    ShowReadouts(kFirstShownRow);
-    ShowCurrentRow(); // the first frame, behind the preparation screen
+    yearOffset = kYearOffsetLaterWindow;
+    showReadouts(kFirstShownRow);
+    showCurrentRow(); // the first frame, behind the preparation screen
     activated_ = true;
 }
 
-void MainWindow::PrepareEphemeris() {
-    StopRequested = false;
-    ProcessMessages(); // the only time during the computation
-    ComputeEphemeris(Ephemeris, [this](int row) {
+void MainWindow::prepareEphemeris() {
+    stopRequested = false;
+    processMessages(); // the only time during the computation
+    computeEphemeris(ephemeris, [this](int row) {
         // Each new position reaches the screen at once; no input is handled.
         progressBar->showPosition(row);
     });
@@ -69,8 +69,8 @@ void MainWindow::PrepareEphemeris() {
 
 // At the views' device pixel ratio: the charts are copied into the frame
 // buffers as they are, and shown one to one on the screen's device pixels.
-void MainWindow::DrawChartPictures() {
-    ChartPictures charts = DrawCharts(Ephemeris, trackPaintBox->devicePixelRatioF());
+void MainWindow::drawChartPictures() {
+    ChartPictures charts = drawCharts(ephemeris, trackPaintBox->devicePixelRatioF());
     centreLineChart->setPicture(std::move(charts.centreLineChart));
     siriusAPathChart->setPicture(std::move(charts.siriusAPathChart));
     bothPathsChart->setPicture(std::move(charts.bothPathsChart));
@@ -80,39 +80,39 @@ void MainWindow::DrawChartPictures() {
     ellipsesWithAxesChart->setPicture(std::move(charts.ellipsesWithAxesChart));
 }
 
-void MainWindow::OnSimulationClicked() {
+void MainWindow::onSimulationClicked() {
     preparationScreen->hide();
 }
 
-void MainWindow::OnInfoClicked() {
+void MainWindow::onInfoClicked() {
     preparationScreen->show();
-    ProcessMessages();
+    processMessages();
     // In the ellipse mode the track view's START is hidden and the focus stays.
     if (trackStartButton->isVisible() && trackStartButton->isEnabled())
         trackStartButton->setFocus();
 }
 
-void MainWindow::OnEndClicked() {
-    ProcessMessages();
-    StopRequested = true;
-    ProcessMessages();
+void MainWindow::onEndClicked() {
+    processMessages();
+    stopRequested = true;
+    processMessages();
     close();
 }
 
-void MainWindow::OnCloseRequested() {
-    ProcessMessages();
-    StopRequested = true; // every running animation ends without another frame
+void MainWindow::onCloseRequested() {
+    processMessages();
+    stopRequested = true; // every running animation ends without another frame
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    OnCloseRequested();
+    onCloseRequested();
     event->accept();
 }
 
-void MainWindow::ReleaseBuffers() {
-    orbitPaintBox->ForgetFrame();
-    trackPaintBox->ForgetFrame();
-    views_->ReleaseBuffers();
+void MainWindow::releaseBuffers() {
+    orbitPaintBox->forgetFrame();
+    trackPaintBox->forgetFrame();
+    views_->releaseBuffers();
 }
 
 } // namespace sirius

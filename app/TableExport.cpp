@@ -31,7 +31,7 @@ constexpr const char* kColumnNames[] = {
 };
 static_assert(std::size(kColumnNames) == kEphemerisCsvColumns);
 
-EphemerisCsvLayout LayoutFor(const QLocale& locale) {
+EphemerisCsvLayout layoutFor(const QLocale& locale) {
     EphemerisCsvLayout layout;
     layout.separators =
         locale.decimalPoint() == QStringLiteral(",") ? kDecimalCommaSeparators : kRfc4180Separators;
@@ -42,7 +42,7 @@ EphemerisCsvLayout LayoutFor(const QLocale& locale) {
     return layout;
 }
 
-bool WriteToStandardOutput(const QByteArray& contents, QString& reason) {
+bool writeToStandardOutput(const QByteArray& contents, QString& reason) {
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly) || out.write(contents) != contents.size() ||
         !out.flush()) {
@@ -54,15 +54,15 @@ bool WriteToStandardOutput(const QByteArray& contents, QString& reason) {
 
 } // namespace
 
-QByteArray TableCsv(const EphemerisTable& table, const QLocale& locale) {
-    return QByteArray::fromStdString(FormatEphemerisCsv(table, LayoutFor(locale)));
+QByteArray tableCsv(const EphemerisTable& table, const QLocale& locale) {
+    return QByteArray::fromStdString(formatEphemerisCsv(table, layoutFor(locale)));
 }
 
-bool WriteTableCsv(const EphemerisTable& table, const QString& target, QString& reason) {
-    const QByteArray csv = TableCsv(table, QLocale());
+bool writeTableCsv(const EphemerisTable& table, const QString& target, QString& reason) {
+    const QByteArray csv = tableCsv(table, QLocale());
     if (target == QStringLiteral("-"))
-        return WriteToStandardOutput(csv, reason);
-    return WriteWholeFile(target, csv, reason);
+        return writeToStandardOutput(csv, reason);
+    return writeWholeFile(target, csv, reason);
 }
 
 } // namespace sirius

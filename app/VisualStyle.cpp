@@ -13,7 +13,7 @@
 
 // The style's files are compiled into the library; in a static library the
 // linker keeps them only if something refers to their registration.
-static void RegisterStyleResources() {
+static void registerStyleResources() {
     Q_INIT_RESOURCE(style);
 }
 
@@ -21,7 +21,7 @@ namespace sirius {
 
 namespace {
 
-std::optional<QString> ReadUtf8(const QString& path) {
+std::optional<QString> readUtf8(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         return std::nullopt;
@@ -29,7 +29,7 @@ std::optional<QString> ReadUtf8(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
-template <class Enum> std::optional<Enum> EnumFromName(const QString& name) {
+template <class Enum> std::optional<Enum> enumFromName(const QString& name) {
     bool ok = false;
     const int value = QMetaEnum::fromType<Enum>().keyToValue(name.toLatin1().constData(), &ok);
     if (!ok) {
@@ -41,7 +41,7 @@ template <class Enum> std::optional<Enum> EnumFromName(const QString& name) {
 // Reads lines "Role: #rrggbb" (all colour groups) and "Group/Role: #rrggbb";
 // blank lines and lines starting with '#' are skipped. On a malformed line,
 // returns nothing and describes the line in error.
-std::optional<QPalette> ParsePalette(const QString& text, QString& error) {
+std::optional<QPalette> parsePalette(const QString& text, QString& error) {
     QPalette palette;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype index = 0; index < lines.size(); ++index) {
@@ -58,9 +58,9 @@ std::optional<QPalette> ParsePalette(const QString& text, QString& error) {
         const QString key = line.left(colon).trimmed();
         const QColor colour = QColor::fromString(line.mid(colon + 1).trimmed());
         const qsizetype slash = key.indexOf(QLatin1Char('/'));
-        const auto role = EnumFromName<QPalette::ColorRole>(slash < 0 ? key : key.mid(slash + 1));
+        const auto role = enumFromName<QPalette::ColorRole>(slash < 0 ? key : key.mid(slash + 1));
         const auto group = slash < 0 ? std::optional(QPalette::All)
-                                     : EnumFromName<QPalette::ColorGroup>(key.left(slash));
+                                     : enumFromName<QPalette::ColorGroup>(key.left(slash));
         if (!colour.isValid() || !role || !group) {
             error = where;
             return std::nullopt;
@@ -70,16 +70,16 @@ std::optional<QPalette> ParsePalette(const QString& text, QString& error) {
     return palette;
 }
 
-QString PalettePathBeside(const QString& sheetPath) {
+QString palettePathBeside(const QString& sheetPath) {
     const QFileInfo sheet(sheetPath);
     return sheet.path() + QLatin1Char('/') + sheet.completeBaseName() + QStringLiteral(".palette");
 }
 
 } // namespace
 
-bool ApplyVisualStyle(QApplication& app, const QString& resourcePath,
+bool applyVisualStyle(QApplication& app, const QString& resourcePath,
                       std::function<void(const QString&)> reportError) {
-    RegisterStyleResources();
+    registerStyleResources();
     const QString styleName = QString::fromLatin1(kVisualStyleName);
 
     // Reports the problem in German and in English; the program keeps its look.
@@ -98,7 +98,7 @@ bool ApplyVisualStyle(QApplication& app, const QString& resourcePath,
         return false;
     };
 
-    const std::optional<QString> sheet = ReadUtf8(resourcePath);
+    const std::optional<QString> sheet = readUtf8(resourcePath);
     if (!sheet) {
         return fail(QStringLiteral("%1 fehlt").arg(resourcePath),
                     QStringLiteral("%1 is missing").arg(resourcePath));
@@ -107,14 +107,14 @@ bool ApplyVisualStyle(QApplication& app, const QString& resourcePath,
         return fail(QStringLiteral("%1 ist leer").arg(resourcePath),
                     QStringLiteral("%1 is empty").arg(resourcePath));
     }
-    const QString palettePath = PalettePathBeside(resourcePath);
-    const std::optional<QString> paletteText = ReadUtf8(palettePath);
+    const QString palettePath = palettePathBeside(resourcePath);
+    const std::optional<QString> paletteText = readUtf8(palettePath);
     if (!paletteText) {
         return fail(QStringLiteral("%1 fehlt").arg(palettePath),
                     QStringLiteral("%1 is missing").arg(palettePath));
     }
     QString paletteError;
-    const std::optional<QPalette> palette = ParsePalette(*paletteText, paletteError);
+    const std::optional<QPalette> palette = parsePalette(*paletteText, paletteError);
     if (!palette) {
         return fail(QStringLiteral("Fehler in %1, %2").arg(palettePath, paletteError),
                     QStringLiteral("error in %1, %2").arg(palettePath, paletteError));

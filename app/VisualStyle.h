@@ -18,7 +18,7 @@ inline constexpr char kVisualStyleName[] = "Aqua Light Slate";
 // If either cannot be read or the palette is malformed, the application keeps
 // its current look, reportError receives one message naming the style (by
 // default a critical message box shows it), and the result is false.
-bool ApplyVisualStyle(QApplication& app,
+bool applyVisualStyle(QApplication& app,
                       const QString& resourcePath = QStringLiteral(":/style/aqua-light-slate.qss"),
                       std::function<void(const QString&)> reportError = {});
 

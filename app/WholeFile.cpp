@@ -4,7 +4,7 @@
 
 namespace sirius {
 
-bool WriteWholeFile(const QString& path, const QByteArray& contents, QString& reason) {
+bool writeWholeFile(const QString& path, const QByteArray& contents, QString& reason) {
     QSaveFile file(path);
     // Without commit() the temporary file is removed when `file` goes.
     if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() ||

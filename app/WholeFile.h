@@ -10,6 +10,6 @@ namespace sirius {
 // permission, a missing folder, a name that is a folder) leaves the file as it
 // was, or none, and no partial file beside it. On failure returns false with
 // the reason in `reason`.
-bool WriteWholeFile(const QString& path, const QByteArray& contents, QString& reason);
+bool writeWholeFile(const QString& path, const QByteArray& contents, QString& reason);
 
 } // namespace sirius

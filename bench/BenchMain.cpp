@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     QApplication application(argc, argv);
-    sirius::InstallFontSubstitutes();
+    sirius::installFontSubstitutes();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

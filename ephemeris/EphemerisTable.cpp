@@ -5,7 +5,7 @@
 
 namespace sirius {
 
-EphemerisTable Ephemeris;
+EphemerisTable ephemeris;
 
 std::size_t EphemerisTable::checkedIndex(int row) {
     if (row < kFirstRow || row > kLastRow)

@@ -7,7 +7,7 @@ namespace sirius {
 class TimeNavigation;
 
 // The pause after a frame: DelayCount iterations of fixed floating-point work.
-void BusyDelay();
+void busyDelay();
 
 // The animation: START runs passes over the table inside its click handler,
 // drawing a frame per row, letting the window handle pending input after each
@@ -18,15 +18,15 @@ class Animation {
 public:
     Animation(PlaybackWindow& window, const PlaybackControls& controls, TimeNavigation& navigation);
 
-    void OnTrackStartClicked(); // START in the proper-motion and coupled modes
-    void OnOrbitStartClicked(); // START in the ellipse mode
-    void OnStopClicked();       // "Stopp"
-    void OnSpeedChanged();
+    void onTrackStartClicked(); // START in the proper-motion and coupled modes
+    void onOrbitStartClicked(); // START in the ellipse mode
+    void onStopClicked();       // "Stopp"
+    void onSpeedChanged();
 
 private:
-    void Start();
-    void RunPlayback();
-    void PlayFrames(int startRow);
+    void start();
+    void runPlayback();
+    void playFrames(int startRow);
 
     PlaybackWindow& window_;
     PlaybackControls controls_;

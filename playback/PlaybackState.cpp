@@ -2,9 +2,9 @@
 
 namespace sirius {
 
-std::int32_t CurrentRow = 0;
-bool StopRequested = false;
-std::int32_t DelayCount = 0;
-double YearOffset = 0.0;
+std::int32_t currentRow = 0;
+bool stopRequested = false;
+std::int32_t delayCount = 0;
+double yearOffset = 0.0;
 
 } // namespace sirius

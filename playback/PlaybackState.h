@@ -7,13 +7,13 @@
 namespace sirius {
 
 // The row with which the next animation pass begins; while stopped, the row on show.
-extern std::int32_t CurrentRow;
+extern std::int32_t currentRow;
 // True while no animation is to go on; a running pass ends after its current frame step.
-extern bool StopRequested;
+extern bool stopRequested;
 // Iterations of BusyDelay after each frame: (10010 - speed bar position) * 100.
-extern std::int32_t DelayCount;
+extern std::int32_t delayCount;
 // Calendar year of T = 0 in the chosen time window.
-extern double YearOffset;
+extern double yearOffset;
 
 // The first and last row an animation pass draws, and the time bar's range.
 constexpr std::int32_t kFirstShownRow = 1;
@@ -32,7 +32,7 @@ constexpr int kInitialSpeed = 7000;
 
 // DelayCount for a position of the speed bar: from 1,000,000 iterations at the
 // slowest speed down to 1,000 at the fastest.
-constexpr std::int32_t DelayCountForSpeed(int speedPosition) {
+constexpr std::int32_t delayCountForSpeed(int speedPosition) {
     return (kFastestSpeed + 10 - speedPosition) * 100;
 }
 

@@ -12,17 +12,17 @@ public:
 
     // Stops any animation, moves the time bar to CurrentRow, re-chooses the
     // track chart and draws CurrentRow with its read-outs.
-    void ShowCurrentRow();
+    void showCurrentRow();
     // Year, apparent and true separation of one row.
-    void ShowReadouts(int row);
+    void showReadouts(int row);
 
-    void OnTimeBarMoved();
-    void OnBackClicked(); // "Zurück"
-    void OnEarlierWindowChosen();
-    void OnLaterWindowChosen();
+    void onTimeBarMoved();
+    void onBackClicked(); // "Zurück"
+    void onEarlierWindowChosen();
+    void onLaterWindowChosen();
 
 private:
-    void ChooseTimeWindow(double yearOffset);
+    void chooseTimeWindow(double yearOffset);
 
     PlaybackWindow& window_;
     PlaybackControls controls_;

@@ -15,7 +15,7 @@ constexpr int kUnboundedHeight = 100000;
 
 } // namespace
 
-QString WrappingCopy(const QString& caption) {
+QString wrappingCopy(const QString& caption) {
     QString copy;
     copy.reserve(caption.size() + 4);
     int depth = 0; // how many parentheses are open
@@ -36,16 +36,16 @@ QString WrappingCopy(const QString& caption) {
     return copy;
 }
 
-QSize WrappedSize(const QFontMetrics& metrics, const QString& caption, int width) {
+QSize wrappedSize(const QFontMetrics& metrics, const QString& caption, int width) {
     const QRect room(0, 0, width, kUnboundedHeight);
     return metrics
-        .boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, WrappingCopy(caption))
+        .boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, wrappingCopy(caption))
         .size();
 }
 
-int NarrowestWrapWidth(const QFontMetrics& metrics, const QString& caption) {
+int narrowestWrapWidth(const QFontMetrics& metrics, const QString& caption) {
     // With no room at all, every piece stands on a line of its own.
-    return WrappedSize(metrics, caption, 1).width();
+    return wrappedSize(metrics, caption, 1).width();
 }
 
 } // namespace sirius

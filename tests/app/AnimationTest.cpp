@@ -10,7 +10,7 @@ using testing::FormTest;
 using testing::WhenDuringRun;
 
 // Rows drawn consecutively from `first`, each once.
-std::vector<int> Rows(int first, int last) {
+std::vector<int> rows(int first, int last) {
     std::vector<int> rows(static_cast<std::size_t>(last - first + 1));
     std::iota(rows.begin(), rows.end(), first);
     return rows;
@@ -19,30 +19,30 @@ std::vector<int> Rows(int first, int last) {
 class AnimationTest : public FormTest {};
 
 TEST_F(AnimationTest, StoppShowsTheRowAfterTheLastFrameAndMovesTheBarThere) {
-    RunUntilRow(50);
+    runUntilRow(50);
     // Frames 1 ... 49 animated; "Stopp" moves the bar, whose change event shows row 50.
-    std::vector<int> expected = Rows(1, 50);
+    std::vector<int> expected = rows(1, 50);
     EXPECT_EQ(form->drawnRows, expected);
-    EXPECT_EQ(CurrentRow, 50);
+    EXPECT_EQ(currentRow, 50);
     EXPECT_EQ(form->timeBar->value(), 50);
     EXPECT_TRUE(form->timeBar->isEnabled());
     EXPECT_TRUE(form->earlierWindow->isEnabled());
     EXPECT_TRUE(form->laterWindow->isEnabled());
     EXPECT_TRUE(form->timeBar->hasFocus());
-    EXPECT_TRUE(StopRequested);
+    EXPECT_TRUE(stopRequested);
     EXPECT_EQ(form->yearReadout->text(), QStringLiteral("1899.2")); // T = 4.9
 }
 
 TEST_F(AnimationTest, StartDisablesTheTimeControlsWhileItRuns) {
     bool disabledDuringRun = false;
-    WhenDuringRun check([] { return CurrentRow == 5; },
+    WhenDuringRun check([] { return currentRow == 5; },
                         [&] {
                             disabledDuringRun =
                                 !form->timeBar->isEnabled() && !form->earlierWindow->isEnabled() &&
                                 !form->laterWindow->isEnabled() && form->stopButton->isEnabled() &&
                                 form->backButton->isEnabled() && form->speedBar->isEnabled();
                         });
-    RunUntilRow(10);
+    runUntilRow(10);
     EXPECT_TRUE(disabledDuringRun);
 }
 
@@ -52,23 +52,23 @@ TEST_F(AnimationTest, StartDisablesTheTimeControlsWhileItRuns) {
 // run goes on, and so the time controls stay disabled and without the focus.
 TEST_F(AnimationTest, StoppAndStartInOneFrameStepKeepTheControlsOfTheGoingRun) {
     form->timeBar->setValue(kLastShownRow);
-    WhenDuringRun both([] { return CurrentRow == kLastShownRow; },
+    WhenDuringRun both([] { return currentRow == kLastShownRow; },
                        [this] {
                            QMetaObject::invokeMethod(form->trackStartButton,
                                                      &QAbstractButton::click, Qt::QueuedConnection);
-                           Click(form->stopButton);
+                           click(form->stopButton);
                        });
     bool running = false, controlsDisabled = false, barWithoutFocus = false;
-    WhenDuringRun check([&] { return both.fired() && CurrentRow == 20; },
+    WhenDuringRun check([&] { return both.fired() && currentRow == 20; },
                         [&] {
-                            running = !StopRequested;
+                            running = !stopRequested;
                             controlsDisabled = !form->timeBar->isEnabled() &&
                                                !form->earlierWindow->isEnabled() &&
                                                !form->laterWindow->isEnabled();
                             barWithoutFocus = !form->timeBar->hasFocus();
-                            Click(form->stopButton);
+                            click(form->stopButton);
                         });
-    Click(form->trackStartButton);
+    click(form->trackStartButton);
     ASSERT_TRUE(check.fired());
     EXPECT_TRUE(running);
     EXPECT_TRUE(controlsDisabled);
@@ -80,7 +80,7 @@ TEST_F(AnimationTest, StoppAndStartInOneFrameStepKeepTheControlsOfTheGoingRun) {
 TEST_F(AnimationTest, StartAtTheLastRowDrawsItOnceThenGoesOnFromRowOne) {
     form->timeBar->setValue(1504);
     form->drawnRows.clear();
-    RunUntilRow(4);
+    runUntilRow(4);
     const std::vector<int> animated(form->drawnRows.begin(), form->drawnRows.begin() + 4);
     EXPECT_EQ(animated, (std::vector<int>{1504, 1, 2, 3}));
 }
@@ -89,12 +89,12 @@ TEST_F(AnimationTest, PassesEndAtRow1503AndWrapToRowOne) {
     form->timeBar->setValue(1495);
     form->drawnRows.clear();
     int passes = 0;
-    WhenDuringRun stop([&] { return CurrentRow == 1 && ++passes == 2; },
-                       [this] { Click(form->stopButton); });
+    WhenDuringRun stop([&] { return currentRow == 1 && ++passes == 2; },
+                       [this] { click(form->stopButton); });
     // Stops when the second wrap has set CurrentRow to 1.
-    Click(form->trackStartButton);
-    std::vector<int> expected = Rows(1495, 1503);
-    const std::vector<int> fullPass = Rows(1, 1503);
+    click(form->trackStartButton);
+    std::vector<int> expected = rows(1495, 1503);
+    const std::vector<int> fullPass = rows(1, 1503);
     expected.insert(expected.end(), fullPass.begin(), fullPass.end());
     ASSERT_GE(form->drawnRows.size(), expected.size());
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), form->drawnRows.begin()));
@@ -105,21 +105,21 @@ TEST_F(AnimationTest, PassesEndAtRow1503AndWrapToRowOne) {
 // pass wraps as it ends, and the next START begins at row 1.
 TEST_F(AnimationTest, StopInTheLastFrameStepOfAPassIsFollowedByTheWrap) {
     form->timeBar->setValue(1500);
-    RunUntilRow(1504);
+    runUntilRow(1504);
     EXPECT_EQ(form->timeBar->value(), 1504);
     EXPECT_EQ(form->drawnRows.back(), 1504);
-    EXPECT_EQ(CurrentRow, 1);
+    EXPECT_EQ(currentRow, 1);
     form->drawnRows.clear();
-    RunUntilRow(3);
+    runUntilRow(3);
     EXPECT_EQ(form->drawnRows.front(), 1);
 }
 
 TEST_F(AnimationTest, ZurueckDuringARunShowsRowOne) {
     form->timeBar->setValue(100);
     form->drawnRows.clear();
-    WhenDuringRun back([] { return CurrentRow == 120; }, [this] { Click(form->backButton); });
-    Click(form->trackStartButton);
-    EXPECT_EQ(CurrentRow, 1);
+    WhenDuringRun back([] { return currentRow == 120; }, [this] { click(form->backButton); });
+    click(form->trackStartButton);
+    EXPECT_EQ(currentRow, 1);
     EXPECT_EQ(form->timeBar->value(), 1);
     EXPECT_TRUE(form->timeBar->isEnabled());        // it moved, so it is usable again
     EXPECT_FALSE(form->earlierWindow->isEnabled()); // the time windows keep their state
@@ -129,42 +129,42 @@ TEST_F(AnimationTest, ZurueckDuringARunShowsRowOne) {
 }
 
 TEST_F(AnimationTest, TimeWindowDuringAnEllipseRunJumpsBackToTheBarsRow) {
-    ClickRadio(form->ellipseMode);
+    clickRadio(form->ellipseMode);
     form->timeBar->setValue(200);
     form->drawnRows.clear();
     bool windowsEnabledDuringRun = false;
-    WhenDuringRun choose([] { return CurrentRow == 210; },
+    WhenDuringRun choose([] { return currentRow == 210; },
                          [&] {
                              windowsEnabledDuringRun = form->earlierWindow->isEnabled();
-                             ClickRadio(form->earlierWindow);
+                             clickRadio(form->earlierWindow);
                          });
-    Click(form->orbitStartButton);
+    click(form->orbitStartButton);
     EXPECT_TRUE(windowsEnabledDuringRun);
-    EXPECT_EQ(CurrentRow, 200);
+    EXPECT_EQ(currentRow, 200);
     EXPECT_EQ(form->drawnRows.back(), 200);
     EXPECT_FALSE(form->timeBar->isEnabled());                       // its position did not change
     EXPECT_EQ(form->yearReadout->text(), QStringLiteral("1763.8")); // 19.9 + 1743.9295
 }
 
 TEST_F(AnimationTest, InfoDuringARunLeavesItRunning) {
-    WhenDuringRun info([] { return CurrentRow == 20; }, [this] { Click(form->infoButton); });
-    WhenDuringRun back([] { return CurrentRow == 40; }, [this] { Click(form->simulationButton); });
-    RunUntilRow(60);
-    EXPECT_EQ(form->drawnRows, Rows(1, 60));
+    WhenDuringRun info([] { return currentRow == 20; }, [this] { click(form->infoButton); });
+    WhenDuringRun back([] { return currentRow == 40; }, [this] { click(form->simulationButton); });
+    runUntilRow(60);
+    EXPECT_EQ(form->drawnRows, rows(1, 60));
     EXPECT_FALSE(form->preparationScreen->isVisible());
 }
 
 TEST_F(AnimationTest, EndeDuringARunEndsItWithoutAnotherFrame) {
-    WhenDuringRun ende([] { return CurrentRow == 20; }, [this] { Click(form->endButton); });
-    Click(form->trackStartButton);
-    EXPECT_EQ(form->drawnRows, Rows(1, 19));
+    WhenDuringRun ende([] { return currentRow == 20; }, [this] { click(form->endButton); });
+    click(form->trackStartButton);
+    EXPECT_EQ(form->drawnRows, rows(1, 19));
     EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(AnimationTest, ClosingTheWindowDuringARunEndsItWithoutAnotherFrame) {
-    WhenDuringRun close([] { return CurrentRow == 20; }, [this] { form->close(); });
-    Click(form->trackStartButton);
-    EXPECT_EQ(form->drawnRows, Rows(1, 19));
+    WhenDuringRun close([] { return currentRow == 20; }, [this] { form->close(); });
+    click(form->trackStartButton);
+    EXPECT_EQ(form->drawnRows, rows(1, 19));
     EXPECT_FALSE(form->isVisible());
 }
 
@@ -172,7 +172,7 @@ TEST_F(AnimationTest, SpeedBarSetsThePause) {
     const std::pair<int, int> cases[] = {{10, 1000000}, {7000, 301000}, {10000, 1000}};
     for (const auto& [position, delay] : cases) {
         form->speedBar->setValue(position);
-        EXPECT_EQ(DelayCount, delay) << "position " << position;
+        EXPECT_EQ(delayCount, delay) << "position " << position;
     }
 }
 
@@ -195,12 +195,12 @@ TEST_F(AnimationTest, ManyStartPressesDuringARunKeepOneRun) {
                                  !form->earlierWindow->isEnabled();
         if (presses == kPresses) {
             presser.stop();
-            Click(form->stopButton);
+            click(form->stopButton);
         }
     });
     form->trackStartButton->setFocus();
     presser.start();
-    Click(form->trackStartButton);
+    click(form->trackStartButton);
 
     EXPECT_EQ(presses, kPresses);
     EXPECT_TRUE(pressesReturnedAtOnce);
@@ -211,8 +211,8 @@ TEST_F(AnimationTest, ManyStartPressesDuringARunKeepOneRun) {
         const int prev = form->drawnRows[k - 1];
         ASSERT_EQ(form->drawnRows[k], prev == 1503 ? 1 : prev + 1) << "frame " << k;
     }
-    EXPECT_EQ(form->drawnRows.back(), CurrentRow);
-    EXPECT_TRUE(StopRequested);
+    EXPECT_EQ(form->drawnRows.back(), currentRow);
+    EXPECT_TRUE(stopRequested);
 }
 
 } // namespace

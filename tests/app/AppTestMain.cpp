@@ -11,6 +11,6 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    sirius::InstallFontSubstitutes();
+    sirius::installFontSubstitutes();
     return RUN_ALL_TESTS();
 }

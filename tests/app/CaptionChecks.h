@@ -38,7 +38,7 @@ struct InkLine {
 };
 
 // The colour most pixels of `area` have.
-inline QRgb BackgroundOf(const QImage& image, const QRect& area) {
+inline QRgb backgroundOf(const QImage& image, const QRect& area) {
     std::map<QRgb, int> counts;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -56,8 +56,8 @@ inline QRgb BackgroundOf(const QImage& image, const QRect& area) {
 
 // The lines of text within `area`: bands of rows holding pixels other than
 // the background, separated by rows without any.
-inline std::vector<InkLine> InkLines(const QImage& image, const QRect& area) {
-    const QRgb background = BackgroundOf(image, area);
+inline std::vector<InkLine> inkLines(const QImage& image, const QRect& area) {
+    const QRgb background = backgroundOf(image, area);
     std::vector<InkLine> lines;
     bool inLine = false;
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -84,7 +84,7 @@ inline std::vector<InkLine> InkLines(const QImage& image, const QRect& area) {
 
 // Where a control paints its caption: a radio button beside its indicator,
 // anything else on its whole face.
-inline QRect CaptionArea(const QWidget& control) {
+inline QRect captionArea(const QWidget& control) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
         QStyleOptionButton option;
         option.initFrom(button);
@@ -95,13 +95,13 @@ inline QRect CaptionArea(const QWidget& control) {
 }
 
 // The lines of the caption as the control paints it.
-inline std::vector<InkLine> PaintedLines(QWidget& control) {
+inline std::vector<InkLine> paintedLines(QWidget& control) {
     const QImage image = control.grab().toImage();
-    return InkLines(image, CaptionArea(control) & image.rect());
+    return inkLines(image, captionArea(control) & image.rect());
 }
 
 // How wide `text` comes out in `font` when painted as one line on its own.
-inline int InkWidth(const QFont& font, const QString& text) {
+inline int inkWidth(const QFont& font, const QString& text) {
     QImage image(QFontMetrics(font).horizontalAdvance(text) + 20, QFontMetrics(font).height() + 10,
                  QImage::Format_RGB32);
     image.fill(Qt::black);
@@ -111,18 +111,18 @@ inline int InkWidth(const QFont& font, const QString& text) {
         painter.setPen(Qt::white);
         painter.drawText(image.rect().adjusted(10, 5, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
     }
-    const std::vector<InkLine> lines = InkLines(image, image.rect());
+    const std::vector<InkLine> lines = inkLines(image, image.rect());
     return lines.empty() ? 0 : lines.front().width();
 }
 
 // Empty when `control` paints its caption in exactly the lines `expected`
 // (each as wide as that text painted alone, give or take a pixel), else what
 // it paints instead.
-inline std::string LinesDifferFrom(QWidget& control, const QStringList& expected) {
-    const std::vector<InkLine> painted = PaintedLines(control);
+inline std::string linesDifferFrom(QWidget& control, const QStringList& expected) {
+    const std::vector<InkLine> painted = paintedLines(control);
     bool same = painted.size() == static_cast<std::size_t>(expected.size());
     for (std::size_t i = 0; same && i < painted.size(); ++i)
-        same = std::abs(painted[i].width() - InkWidth(control.font(), expected[i])) <= 1;
+        same = std::abs(painted[i].width() - inkWidth(control.font(), expected[i])) <= 1;
     if (same)
         return {};
     std::string report = control.objectName().toStdString() + " paints " +
@@ -132,11 +132,11 @@ inline std::string LinesDifferFrom(QWidget& control, const QStringList& expected
     report += "; expected";
     for (const QString& line : expected)
         report +=
-            " \"" + line.toStdString() + "\" " + std::to_string(InkWidth(control.font(), line));
+            " \"" + line.toStdString() + "\" " + std::to_string(inkWidth(control.font(), line));
     return report;
 }
 
-inline QString CaptionOf(const QWidget& control) {
+inline QString captionOf(const QWidget& control) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
         return button->text();
     if (const auto* label = qobject_cast<const QLabel*>(&control))
@@ -149,12 +149,12 @@ inline QString CaptionOf(const QWidget& control) {
 // Empty when the caption of `control` lies inside the control and the control
 // inside its parent, else what sticks out. The caption is measured as one
 // line, or as it wraps when `wraps`, within the room the control gives it.
-inline std::string CaptionOverflow(const QWidget& control, bool wraps) {
-    const QRect room = CaptionArea(control);
-    const QString caption = CaptionOf(control);
+inline std::string captionOverflow(const QWidget& control, bool wraps) {
+    const QRect room = captionArea(control);
+    const QString caption = captionOf(control);
     const QFontMetrics metrics(control.font());
     const QSize needed =
-        wraps ? WrappedSize(metrics, caption, room.width()) : metrics.size(0, caption);
+        wraps ? wrappedSize(metrics, caption, room.width()) : metrics.size(0, caption);
     std::string report;
     if (needed.width() > room.width() || needed.height() > room.height())
         report += "caption needs " + std::to_string(needed.width()) + " x " +
@@ -169,11 +169,11 @@ inline std::string CaptionOverflow(const QWidget& control, bool wraps) {
 
 // Empty when every label and radio button in `window` shows its whole
 // caption, else what each one that does not sticks out by.
-inline std::string CaptionsCutOff(const QWidget& window) {
+inline std::string captionsCutOff(const QWidget& window) {
     std::string report;
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         if (qobject_cast<const QLabel*>(control) || qobject_cast<const QRadioButton*>(control))
-            report += CaptionOverflow(*control, WrapsItsCaption(control->objectName()));
+            report += captionOverflow(*control, wrapsItsCaption(control->objectName()));
     }
     return report;
 }

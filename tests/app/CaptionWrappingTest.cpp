@@ -12,8 +12,8 @@
 namespace sirius {
 namespace {
 
-using testing::CaptionArea;
-using testing::LinesDifferFrom;
+using testing::captionArea;
+using testing::linesDifferFrom;
 
 struct WrappedCaption {
     const char* control;
@@ -32,7 +32,7 @@ TEST(CaptionWrapping, WindowCaptionsBreakBeforeTheirRemarks) {
     for (const WrappedCaption& caption : captions) {
         auto* control = form.findChild<QWidget*>(QString::fromLatin1(caption.control));
         ASSERT_NE(control, nullptr) << caption.control;
-        EXPECT_EQ(LinesDifferFrom(*control, caption.lines), "");
+        EXPECT_EQ(linesDifferFrom(*control, caption.lines), "");
     }
 }
 
@@ -55,13 +55,13 @@ TEST(CaptionWrapping, RemarkStaysWholeWhereItsHyphenCouldEndALine) {
     label.setObjectName(QStringLiteral("label"));
     label.setWordWrap(true);
     label.setGeometry(0, 0, upToHyphen, 60);
-    EXPECT_EQ(LinesDifferFrom(label, wanted), "");
+    EXPECT_EQ(linesDifferFrom(label, wanted), "");
 
     RadioButton button(caption, &panel);
     button.setObjectName(QStringLiteral("radio button"));
     button.setWordWrap(true);
-    button.setGeometry(0, 0, CaptionArea(button).left() + upToHyphen, 40);
-    EXPECT_EQ(LinesDifferFrom(button, wanted), "");
+    button.setGeometry(0, 0, captionArea(button).left() + upToHyphen, 40);
+    EXPECT_EQ(linesDifferFrom(button, wanted), "");
 }
 
 } // namespace

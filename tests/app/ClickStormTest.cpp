@@ -14,7 +14,7 @@ namespace sirius {
 namespace {
 
 using testing::RecordingForm;
-using testing::WaitForStartUp;
+using testing::waitForStartUp;
 
 class ClickStorm {
 public:
@@ -22,43 +22,43 @@ public:
         : form_(form), random_(seed), events_(events) {}
 
     // Runs the storm to its end; returns when the window has closed.
-    void Run() {
+    void run() {
         QEventLoop outer;
         outer_ = &outer;
-        ScheduleStep();
+        scheduleStep();
         outer.exec();
         // The runs that were going on have unwound by now.
         framesAfterEnde_ = static_cast<int>(form_.drawnRows.size()) - framesAtEnde_;
     }
 
-    int MostDepth() const { return mostDepth_; }
-    int EventsDuringRuns() const { return duringRuns_; }
-    int FramesAfterEnde() const { return framesAfterEnde_; }
+    int mostDepth() const { return mostDepth_; }
+    int eventsDuringRuns() const { return duringRuns_; }
+    int framesAfterEnde() const { return framesAfterEnde_; }
 
 private:
     // Each event comes from a timer of its own, scheduled before the event is
     // given: a click on START does not return until its run ends, and the
     // next events must arrive inside that run, as a user's would. (A timer
     // does not fire again while its own handler is still running.)
-    void ScheduleStep() {
+    void scheduleStep() {
         QTimer::singleShot(0, &form_, [this] {
             if (finished_)
                 return;
             ++depth_;
             mostDepth_ = std::max(mostDepth_, depth_);
-            ScheduleStep();
-            Step();
+            scheduleStep();
+            step();
             --depth_;
         });
     }
 
-    void Step() {
+    void step() {
         if (done_ == events_) {
-            End();
+            end();
             return;
         }
         ++done_;
-        if (RunsUnderWay() > 0)
+        if (runsUnderWay() > 0)
             ++duringRuns_;
         // Events also arrive inside handlers that let pending input run half
         // way through their work; the window is consistent again only when
@@ -66,22 +66,22 @@ private:
         const bool settled = std::all_of(enclosing_.begin(), enclosing_.end(),
                                          [](bool startedRun) { return startedRun; });
         enclosing_.push_back(false);
-        RandomEvent();
+        randomEvent();
         enclosing_.pop_back();
         if (settled && !::testing::Test::HasFailure())
-            CheckInvariants();
+            checkInvariants();
         if (::testing::Test::HasFailure())
-            End();
+            end();
     }
 
     // Runs under way: a START click returns only when its run has ended, so
     // every START on the stack of events under way is a run still going.
     // (START pressed during a run asks that run to go on and returns at once.)
-    int RunsUnderWay() const {
+    int runsUnderWay() const {
         return static_cast<int>(std::count(enclosing_.begin(), enclosing_.end(), true));
     }
 
-    void End() {
+    void end() {
         if (form_.preparationScreen->isVisible())
             QTest::mouseClick(form_.simulationButton, Qt::LeftButton);
         framesAtEnde_ = static_cast<int>(form_.drawnRows.size());
@@ -92,25 +92,25 @@ private:
 
     // A user reaches only what is shown and enabled, and nothing under the
     // information screen while it is up. "Ende" comes last, on its own.
-    bool Reachable(QWidget* w) const {
+    bool isReachable(QWidget* w) const {
         return w != form_.endButton && w->isVisible() && w->isEnabled() &&
                (!form_.preparationScreen->isVisible() || form_.preparationScreen->isAncestorOf(w));
     }
 
-    void RandomEvent() {
+    void randomEvent() {
         const QList<QAbstractButton*> buttons = form_.findChildren<QAbstractButton*>();
         const int kind = random_.bounded(10);
         if (kind == 0) { // START, so that much of the storm meets a running animation
             QAbstractButton* start = form_.trackStartButton->isVisible() ? form_.trackStartButton
                                                                          : form_.orbitStartButton;
-            if (Reachable(start)) {
+            if (isReachable(start)) {
                 enclosing_.back() = true;
                 QTest::mouseClick(start, Qt::LeftButton);
             }
         } else if (kind < 6) { // a click on a button or radio button
             QList<QAbstractButton*> reachable;
             for (QAbstractButton* b : buttons)
-                if (Reachable(b))
+                if (isReachable(b))
                     reachable.append(b);
             if (reachable.isEmpty())
                 return;
@@ -124,21 +124,21 @@ private:
                                            Qt::Key_Down,  Qt::Key_PageDown, Qt::Key_PageUp,
                                            Qt::Key_Space, Qt::Key_Tab,      Qt::Key_Home};
             QWidget* focus = QApplication::focusWidget();
-            if (focus == nullptr || !Reachable(focus))
+            if (focus == nullptr || !isReachable(focus))
                 return;
             const Qt::Key key = keys[random_.bounded(int(std::size(keys)))];
             enclosing_.back() = focus == form_.trackStartButton || focus == form_.orbitStartButton;
             QTest::keyClick(focus, key);
         } else if (kind < 9) { // the time bar dragged or stepped
-            if (Reachable(form_.timeBar))
+            if (isReachable(form_.timeBar))
                 form_.timeBar->setValue(1 + random_.bounded(1504));
         } else { // the speed bar, kept near its fast end so runs stay quick
-            if (Reachable(form_.speedBar))
+            if (isReachable(form_.speedBar))
                 form_.speedBar->setValue(9900 + random_.bounded(101));
         }
     }
 
-    void CheckInvariants() {
+    void checkInvariants() {
         const auto shown = [](const QWidget* w) { return !w->isHidden(); };
         ASSERT_NE(shown(form_.trackView), shown(form_.orbitView)) << "step " << done_;
         ASSERT_NE(shown(form_.orbitOptionsPanel), shown(form_.trackOptionsPanel))
@@ -163,21 +163,21 @@ private:
         if (ellipse) {
             ASSERT_TRUE(shown(form_.separationsPanel)) << "step " << done_;
         }
-        ASSERT_GE(CurrentRow, 1) << "step " << done_;
-        ASSERT_LE(CurrentRow, 1505) << "step " << done_;
+        ASSERT_GE(currentRow, 1) << "step " << done_;
+        ASSERT_LE(currentRow, 1505) << "step " << done_;
         ASSERT_GE(form_.timeBar->value(), 1);
         ASSERT_LE(form_.timeBar->value(), 1504);
-        ASSERT_LE(RunsUnderWay(), 1) << "step " << done_; // never a run inside a run
-        const bool stopped = StopRequested && RunsUnderWay() == 0;
+        ASSERT_LE(runsUnderWay(), 1) << "step " << done_; // never a run inside a run
+        const bool stopped = stopRequested && runsUnderWay() == 0;
         if (stopped && !form_.drawnRows.empty()) {
             const int onShow = form_.drawnRows.back();
-            const TEphemerisRow& r = Ephemeris[onShow];
-            ASSERT_EQ(form_.yearReadout->text(), FormatYear(static_cast<long double>(r.T) +
-                                                            static_cast<long double>(YearOffset)))
+            const EphemerisRow& r = ephemeris[onShow];
+            ASSERT_EQ(form_.yearReadout->text(), formatYear(static_cast<long double>(r.t) +
+                                                            static_cast<long double>(yearOffset)))
                 << "step " << done_ << ", row " << onShow;
-            ASSERT_EQ(form_.apparentSeparationReadout->text(), FormatSeparation(r.SepApparent))
+            ASSERT_EQ(form_.apparentSeparationReadout->text(), formatSeparation(r.apparentSeparation))
                 << "step " << done_;
-            ASSERT_EQ(form_.trueSeparationReadout->text(), FormatSeparation(r.SepTrue))
+            ASSERT_EQ(form_.trueSeparationReadout->text(), formatSeparation(r.trueSeparation))
                 << "step " << done_;
         }
     }
@@ -203,18 +203,18 @@ TEST_P(ClickStormTest, KeepsTheWindowConsistent) {
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
     RecordingForm form;
     form.show();
-    ASSERT_TRUE(WaitForStartUp(form));
+    ASSERT_TRUE(waitForStartUp(form));
     form.speedBar->setValue(10000);
     ClickStorm storm(form, seed, 3000);
-    storm.Run();
+    storm.run();
     std::printf("seed %u: %d of 3000 events during runs, %zu frames\n", seed,
-                storm.EventsDuringRuns(), form.drawnRows.size());
-    EXPECT_GT(storm.EventsDuringRuns(), 300); // many arrive while an animation runs
+                storm.eventsDuringRuns(), form.drawnRows.size());
+    EXPECT_GT(storm.eventsDuringRuns(), 300); // many arrive while an animation runs
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(storm.FramesAfterEnde(), 0);
+    EXPECT_EQ(storm.framesAfterEnde(), 0);
     // Handlers that let input run nest the next events inside them; the depth
     // follows chance runs of such events and never grows with the storm.
-    EXPECT_LE(storm.MostDepth(), 32);
+    EXPECT_LE(storm.mostDepth(), 32);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ClickStormTest, ::testing::Values(1u, 20261215u, 4242u));

@@ -22,7 +22,7 @@ class FitZoomTest : public ::testing::TestWithParam<FitCase> {};
 // every landscape screen.
 TEST_P(FitZoomTest, LargestStepAtWhichTheLayoutFits) {
     const FitCase& c = GetParam();
-    const double zoom = FitZoom(c.available);
+    const double zoom = fitZoom(c.available);
     EXPECT_DOUBLE_EQ(zoom, c.zoom);
     EXPECT_LE(kLayoutContentSize.width() * zoom, c.available.width());
     EXPECT_LE(kLayoutContentSize.height() * zoom, c.available.height());
@@ -39,9 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FitZoomTest, StaysWithinTheZoomsTheProgramTakes) {
-    EXPECT_DOUBLE_EQ(FitZoom({7680 * 2, 4320 * 2}), kLargestZoom);
-    EXPECT_DOUBLE_EQ(FitZoom({320, 200}), kSmallestZoom);
-    EXPECT_DOUBLE_EQ(FitZoom({}), 1.0); // no screen to ask
+    EXPECT_DOUBLE_EQ(fitZoom({7680 * 2, 4320 * 2}), kLargestZoom);
+    EXPECT_DOUBLE_EQ(fitZoom({320, 200}), kSmallestZoom);
+    EXPECT_DOUBLE_EQ(fitZoom({}), 1.0); // no screen to ask
 }
 
 TEST(ParseZoomTest, TakesFitAndFactorsInRange) {
@@ -62,63 +62,63 @@ TEST(ParseZoomTest, TakesFitAndFactorsInRange) {
         {"1,000.5", std::nullopt},
     };
     for (const auto& [text, factor] : cases) {
-        const std::optional<Zoom> zoom = ParseZoom(QString::fromLatin1(text));
+        const std::optional<Zoom> zoom = parseZoom(QString::fromLatin1(text));
         ASSERT_EQ(zoom.has_value(), factor.has_value()) << '"' << text << '"';
         if (zoom) {
             EXPECT_FALSE(zoom->fit) << text;
             EXPECT_DOUBLE_EQ(zoom->factor, *factor) << text;
         }
     }
-    const std::optional<Zoom> fit = ParseZoom(QStringLiteral("fit"));
+    const std::optional<Zoom> fit = parseZoom(QStringLiteral("fit"));
     ASSERT_TRUE(fit.has_value());
     EXPECT_TRUE(fit->fit);
 }
 
-CommandLine Read(std::initializer_list<const char*> words) {
+CommandLine read(std::initializer_list<const char*> words) {
     QStringList arguments{QStringLiteral("sirius-system")};
     for (const char* word : words)
         arguments << QString::fromLatin1(word);
-    return ReadCommandLine(arguments);
+    return readCommandLine(arguments);
 }
 
 TEST(ReadCommandLineTest, TellsWhatIsAskedFor) {
-    const CommandLine plain = Read({});
+    const CommandLine plain = read({});
     EXPECT_TRUE(plain.understood);
     EXPECT_FALSE(plain.wantsText || plain.csvTarget || plain.zoom || plain.language);
 
     for (const char* text : {"--help", "-h", "--help-all", "--version", "-v"})
-        EXPECT_TRUE(Read({text}).wantsText) << text;
+        EXPECT_TRUE(read({text}).wantsText) << text;
 
-    const CommandLine all = Read({"--zoom", "fit", "--lang", "en", "--export-csv", "-"});
+    const CommandLine all = read({"--zoom", "fit", "--lang", "en", "--export-csv", "-"});
     EXPECT_TRUE(all.understood);
     ASSERT_TRUE(all.zoom && all.language && all.csvTarget);
     EXPECT_TRUE(all.zoom->fit);
     EXPECT_EQ(*all.language, Language::English);
     EXPECT_EQ(*all.csvTarget, QStringLiteral("-"));
-    EXPECT_TRUE(InvalidValueMessage(all).isEmpty());
+    EXPECT_TRUE(invalidValueMessage(all).isEmpty());
 
-    const CommandLine equals = Read({"--zoom=1.5", "--lang=de"});
+    const CommandLine equals = read({"--zoom=1.5", "--lang=de"});
     ASSERT_TRUE(equals.zoom && equals.language);
     EXPECT_DOUBLE_EQ(equals.zoom->factor, 1.5);
     EXPECT_EQ(*equals.language, Language::German);
 }
 
 TEST(ReadCommandLineTest, NamesWhatItCannotTake) {
-    EXPECT_FALSE(Read({"--bogus"}).understood);
-    EXPECT_FALSE(Read({"--bogus"}).mayHoldToolkitOptions);
-    EXPECT_FALSE(Read({"picture.png"}).understood); // the program takes no file
-    EXPECT_FALSE(Read({"--zoom"}).understood);      // a value is missing
+    EXPECT_FALSE(read({"--bogus"}).understood);
+    EXPECT_FALSE(read({"--bogus"}).mayHoldToolkitOptions);
+    EXPECT_FALSE(read({"picture.png"}).understood); // the program takes no file
+    EXPECT_FALSE(read({"--zoom"}).understood);      // a value is missing
 
-    const CommandLine toolkit = Read({"-platform", "offscreen", "--zoom", "2"});
+    const CommandLine toolkit = read({"-platform", "offscreen", "--zoom", "2"});
     EXPECT_FALSE(toolkit.understood);
     EXPECT_TRUE(toolkit.mayHoldToolkitOptions); // the window's application object takes them
     ASSERT_TRUE(toolkit.zoom);
     EXPECT_DOUBLE_EQ(toolkit.zoom->factor, 2.0);
 
-    const CommandLine wrong = Read({"--zoom", "12", "--lang", "fr"});
+    const CommandLine wrong = read({"--zoom", "12", "--lang", "fr"});
     EXPECT_EQ(wrong.invalidZoom, QStringLiteral("12"));
     EXPECT_EQ(wrong.invalidLanguage, QStringLiteral("fr"));
-    const QString message = InvalidValueMessage(wrong);
+    const QString message = invalidValueMessage(wrong);
     EXPECT_TRUE(message.contains(QStringLiteral("\"12\"")) && message.contains(u"--zoom"));
     EXPECT_TRUE(message.contains(QStringLiteral("\"fr\"")) && message.contains(u"--lang"));
 }
@@ -136,14 +136,14 @@ TEST(LanguageTest, FirstOfGermanAndEnglishTheUserAsksFor) {
         {{"de-AT", "en"}, Language::German},
     };
     for (const auto& [uiLanguages, expected] : cases)
-        EXPECT_EQ(LanguageForUser(uiLanguages), expected) << uiLanguages.join(u',').toStdString();
+        EXPECT_EQ(languageForUser(uiLanguages), expected) << uiLanguages.join(u',').toStdString();
 }
 
 TEST(LanguageTest, CodesOfTheLangOption) {
-    EXPECT_EQ(LanguageFromCode(u"de"), Language::German);
-    EXPECT_EQ(LanguageFromCode(u"en"), Language::English);
+    EXPECT_EQ(languageFromCode(u"de"), Language::German);
+    EXPECT_EQ(languageFromCode(u"en"), Language::English);
     for (const char16_t* code : {u"", u"DE", u"fr", u"english", u"en-US"})
-        EXPECT_FALSE(LanguageFromCode(code).has_value());
+        EXPECT_FALSE(languageFromCode(code).has_value());
 }
 
 } // namespace

@@ -68,18 +68,18 @@ TEST(RadioButtons, WrappingButtonWidensWithinItsParentBeforeGrowingTaller) {
     button.place(tooNarrow);
     EXPECT_GT(button.width(), tooNarrow.width());
     EXPECT_EQ(button.height(), tooNarrow.height());
-    EXPECT_EQ(testing::LinesDifferFrom(button, {QStringLiteral("Lineare Eigenbewegung"),
+    EXPECT_EQ(testing::linesDifferFrom(button, {QStringLiteral("Lineare Eigenbewegung"),
                                                 QStringLiteral("( Sirius-System)")}),
               "");
 
     // Room for the remark beside the indicator, but not for two lines.
     const int remark = button.fontMetrics().horizontalAdvance(QStringLiteral("( Sirius-System)"));
-    panel.resize(tooNarrow.left() + testing::CaptionArea(button).left() + remark + 4, 200);
+    panel.resize(tooNarrow.left() + testing::captionArea(button).left() + remark + 4, 200);
     button.place(tooNarrow);
     EXPECT_EQ(button.geometry().right(), panel.width() - 1);
     EXPECT_GT(button.height(), tooNarrow.height());
-    EXPECT_EQ(testing::CaptionOverflow(button, true), "");
-    EXPECT_EQ(testing::LinesDifferFrom(button,
+    EXPECT_EQ(testing::captionOverflow(button, true), "");
+    EXPECT_EQ(testing::linesDifferFrom(button,
                                        {QStringLiteral("Lineare"), QStringLiteral("Eigenbewegung"),
                                         QStringLiteral("( Sirius-System)")}),
               "");
@@ -92,16 +92,16 @@ TEST(ScrollBarPosition, ClampsEnablesFirstThenRunsTheChangeHandler) {
     QObject::connect(&bar, &QScrollBar::valueChanged,
                      [&](int value) { changes.emplace_back(value, bar.isEnabled()); });
 
-    SetPosition(bar, 1); // the position it has: nothing at all
+    setPosition(bar, 1); // the position it has: nothing at all
     EXPECT_TRUE(changes.empty());
     EXPECT_FALSE(bar.isEnabled());
 
-    SetPosition(bar, 1505); // clamped
+    setPosition(bar, 1505); // clamped
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0], std::make_pair(1504, true));
 
     bar.setEnabled(false);
-    SetPosition(bar, 99999); // clamps to where it stands: nothing
+    setPosition(bar, 99999); // clamps to where it stands: nothing
     EXPECT_EQ(changes.size(), 1u);
     EXPECT_FALSE(bar.isEnabled());
 }
@@ -110,7 +110,7 @@ TEST(MessagePump, DispatchesEverythingQueuedAndReturns) {
     int posted = 0;
     for (int n = 0; n < 3; ++n)
         QTimer::singleShot(0, [&] { ++posted; });
-    ProcessMessages();
+    processMessages();
     EXPECT_EQ(posted, 3);
 }
 

@@ -93,7 +93,7 @@ inline const ControlCase kDesignedControls[] = {
 // clang-format on
 
 // The controls whose captions wrap onto further lines.
-inline bool WrapsItsCaption(const QString& name) {
+inline bool wrapsItsCaption(const QString& name) {
     static const QString kWrapping[] = {
         QStringLiteral("RadioButton7"),  QStringLiteral("RadioButton8"),
         QStringLiteral("RadioButton11"), QStringLiteral("Label1"),

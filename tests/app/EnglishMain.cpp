@@ -15,12 +15,12 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    if (!sirius::UseLanguage(application, sirius::Language::English)) {
+    if (!sirius::useLanguage(application, sirius::Language::English)) {
         std::fputs("the English translation is not in the program\n", stderr);
         return 1;
     }
-    sirius::InstallFontSubstitutes();
+    sirius::installFontSubstitutes();
     // The program's own look: the style decides the room beside a radio button.
-    sirius::ApplyVisualStyle(application);
+    sirius::applyVisualStyle(application);
     return RUN_ALL_TESTS();
 }

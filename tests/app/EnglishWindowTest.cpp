@@ -16,10 +16,10 @@
 namespace sirius {
 namespace {
 
-using testing::CaptionsCutOff;
+using testing::captionsCutOff;
 using testing::ControlCase;
 using testing::kDesignedControls;
-using testing::LinesDifferFrom;
+using testing::linesDifferFrom;
 
 class EnglishWindowTest : public ::testing::Test {
 protected:
@@ -56,7 +56,7 @@ TEST_F(EnglishWindowTest, CaptionsAndTitleAreEnglish) {
 // than the layout gives its German one: every control keeps its designed size
 // (a label may be smaller, as it takes the size of its text).
 TEST_F(EnglishWindowTest, CaptionsFitTheDesignedBoxes) {
-    EXPECT_EQ(CaptionsCutOff(form), "");
+    EXPECT_EQ(captionsCutOff(form), "");
     for (const ControlCase& c : kDesignedControls) {
         const QWidget* control = form.findChild<QWidget*>(QString::fromLatin1(c.name));
         ASSERT_NE(control, nullptr) << c.name;
@@ -71,10 +71,10 @@ TEST_F(EnglishWindowTest, CaptionsFitTheDesignedBoxes) {
 }
 
 TEST_F(EnglishWindowTest, WrappedCaptionsKeepTheirRemarksWhole) {
-    EXPECT_EQ(LinesDifferFrom(*form.properMotionMode, {"Linear proper motion", "(Sirius system)"}),
+    EXPECT_EQ(linesDifferFrom(*form.properMotionMode, {"Linear proper motion", "(Sirius system)"}),
               "");
     EXPECT_EQ(
-        LinesDifferFrom(*form.ellipseMode, {"Ellipses (Sirius A+B) without", "proper motion"}), "");
+        linesDifferFrom(*form.ellipseMode, {"Ellipses (Sirius A+B) without", "proper motion"}), "");
 }
 
 TEST_F(EnglishWindowTest, InformationPictureIsTheEnglishOne) {

@@ -21,7 +21,7 @@ namespace {
 
 constexpr char kDejaVuFolder[] = "/usr/share/fonts/truetype/dejavu";
 
-bool WriteDejaVuOnlyConfiguration(const QString& folder) {
+bool writeDejaVuOnlyConfiguration(const QString& folder) {
     QFile file(QDir(folder).filePath(QStringLiteral("fonts.conf")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
@@ -41,7 +41,7 @@ bool WriteDejaVuOnlyConfiguration(const QString& folder) {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QTemporaryDir fonts;
-    if (!fonts.isValid() || !WriteDejaVuOnlyConfiguration(fonts.path())) {
+    if (!fonts.isValid() || !writeDejaVuOnlyConfiguration(fonts.path())) {
         std::fprintf(stderr, "cannot write the font configuration in %s\n",
                      qPrintable(fonts.path()));
         return 1;
@@ -52,10 +52,10 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    sirius::InstallFontSubstitutes();
+    sirius::installFontSubstitutes();
     // The program's own look: the style decides the room beside a radio button.
     QString styleProblem;
-    if (!sirius::ApplyVisualStyle(application, QStringLiteral(":/style/aqua-light-slate.qss"),
+    if (!sirius::applyVisualStyle(application, QStringLiteral(":/style/aqua-light-slate.qss"),
                                   [&](const QString& message) { styleProblem = message; })) {
         std::fprintf(stderr, "%s\n", qPrintable(styleProblem));
         return 1;

@@ -15,10 +15,10 @@
 namespace sirius {
 namespace {
 
-using testing::CaptionsCutOff;
+using testing::captionsCutOff;
 using testing::ControlCase;
 using testing::kDesignedControls;
-using testing::LinesDifferFrom;
+using testing::linesDifferFrom;
 
 class FallbackFontTest : public ::testing::Test {
 protected:
@@ -27,7 +27,7 @@ protected:
         ASSERT_EQ(QFontInfo(form.speedLabel->font()).family().toStdString(), "DejaVu Sans")
             << "the DejaVu fonts (fonts-dejavu-core) are needed";
     }
-    QWidget* Control(const ControlCase& c) {
+    QWidget* controlFor(const ControlCase& c) {
         return form.findChild<QWidget*>(QString::fromLatin1(c.name));
     }
 
@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(FallbackFontTest, EveryCaptionFitsItsControlAndItsPanel) {
-    EXPECT_EQ(CaptionsCutOff(form), "");
+    EXPECT_EQ(captionsCutOff(form), "");
 }
 
 // Every control keeps its designed place; only labels and radio buttons take
@@ -43,7 +43,7 @@ TEST_F(FallbackFontTest, EveryCaptionFitsItsControlAndItsPanel) {
 // was apart from.
 TEST_F(FallbackFontTest, NothingButTheCaptionsMoves) {
     for (const ControlCase& c : kDesignedControls) {
-        const QWidget* control = Control(c);
+        const QWidget* control = controlFor(c);
         EXPECT_EQ(control->pos(), c.place.topLeft()) << c.name;
         if (qobject_cast<const QLabel*>(control))
             continue;
@@ -57,7 +57,7 @@ TEST_F(FallbackFontTest, NothingButTheCaptionsMoves) {
             if (&other == &c || std::string(other.parent) != c.parent ||
                 other.place.intersects(c.place))
                 continue;
-            EXPECT_FALSE(control->geometry().intersects(Control(other)->geometry()))
+            EXPECT_FALSE(control->geometry().intersects(controlFor(other)->geometry()))
                 << c.name << " reaches " << other.name;
         }
     }
@@ -86,7 +86,7 @@ TEST_F(FallbackFontTest, WrappedCaptionsKeepTheirRemarksWhole) {
         {form.trueSeparationLabel, {"wirklich", "(im Weltraum)"}},
     };
     for (const auto& [control, lines] : captions)
-        EXPECT_EQ(LinesDifferFrom(*control, lines), "");
+        EXPECT_EQ(linesDifferFrom(*control, lines), "");
 }
 
 } // namespace

@@ -25,16 +25,16 @@ namespace sirius::testing {
 // The real window, recording every row it draws.
 class RecordingForm : public MainWindow {
 public:
-    void DrawRowFrame(int row) override {
+    void drawRowFrame(int row) override {
         drawnRows.push_back(row);
-        MainWindow::DrawRowFrame(row);
+        MainWindow::drawRowFrame(row);
     }
     std::vector<int> drawnRows;
 };
 
 // Waits until the window has done its start-up work.
-inline bool WaitForStartUp(MainWindow& form) {
-    return QTest::qWaitFor([&] { return form.Activated(); }, 10000);
+inline bool waitForStartUp(MainWindow& form) {
+    return QTest::qWaitFor([&] { return form.activated(); }, 10000);
 }
 
 // Runs `action` from inside the animation's message processing as soon as
@@ -69,26 +69,26 @@ protected:
     void SetUp() override {
         form = std::make_unique<RecordingForm>();
         form->show();
-        ASSERT_TRUE(WaitForStartUp(*form));
+        ASSERT_TRUE(waitForStartUp(*form));
         QTest::mouseClick(form->simulationButton, Qt::LeftButton);
         form->speedBar->setValue(form->speedBar->maximum());
         form->drawnRows.clear();
     }
     void TearDown() override {
-        StopRequested = true;
+        stopRequested = true;
         form.reset();
     }
 
-    void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     // Clicks a radio button on its indicator, where it takes clicks.
-    void ClickRadio(QAbstractButton* button) {
+    void clickRadio(QAbstractButton* button) {
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
     }
     // Starts the animation with the START of the current mode and stops it
     // with "Stopp" as soon as CurrentRow reaches `row`.
-    void RunUntilRow(int row) {
-        WhenDuringRun stop([=] { return CurrentRow == row; }, [this] { Click(form->stopButton); });
-        Click(form->trackStartButton->isVisible() ? form->trackStartButton
+    void runUntilRow(int row) {
+        WhenDuringRun stop([=] { return currentRow == row; }, [this] { click(form->stopButton); });
+        click(form->trackStartButton->isVisible() ? form->trackStartButton
                                                   : form->orbitStartButton);
     }
 

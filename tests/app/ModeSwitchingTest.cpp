@@ -46,25 +46,25 @@ const Visibility kStateTable[] = {
 
 class ModeSwitchingTest : public FormTest {
 protected:
-    void Enter(State state) {
+    void enter(State state) {
         switch (state) {
         case State::ProperMotion:
-            ClickRadio(form->properMotionMode);
+            clickRadio(form->properMotionMode);
             break;
         case State::CoupledA:
-            ClickRadio(form->coupledMode);
-            ClickRadio(form->siriusAOnly);
+            clickRadio(form->coupledMode);
+            clickRadio(form->siriusAOnly);
             break;
         case State::CoupledAB:
-            ClickRadio(form->coupledMode);
-            ClickRadio(form->siriusAAndB);
+            clickRadio(form->coupledMode);
+            clickRadio(form->siriusAAndB);
             break;
         case State::Ellipse:
-            ClickRadio(form->ellipseMode);
+            clickRadio(form->ellipseMode);
             break;
         }
     }
-    bool Shown(const char* name) {
+    bool shown(const char* name) {
         return !form->findChild<QWidget*>(QString::fromLatin1(name))->isHidden();
     }
 };
@@ -74,37 +74,37 @@ TEST_F(ModeSwitchingTest, EachStateShowsItsPanelsAndButtons) {
                            State::ProperMotion, State::Ellipse,     State::CoupledA,
                            State::CoupledAB,    State::ProperMotion};
     for (const State state : order) {
-        Enter(state);
+        enter(state);
         const int column = static_cast<int>(state);
         for (const Visibility& v : kStateTable) {
             if (v.shown[column]) {
-                EXPECT_EQ(Shown(v.control), *v.shown[column])
+                EXPECT_EQ(shown(v.control), *v.shown[column])
                     << v.control << " in state " << column;
             }
         }
         // Exactly one of each pair that shares a place.
-        EXPECT_NE(Shown("Panel1"), Shown("Panel2"));
-        EXPECT_NE(Shown("Panel3"), Shown("Panel5"));
-        EXPECT_NE(Shown("Button3"), Shown("Button5"));
+        EXPECT_NE(shown("Panel1"), shown("Panel2"));
+        EXPECT_NE(shown("Panel3"), shown("Panel5"));
+        EXPECT_NE(shown("Button3"), shown("Button5"));
     }
 }
 
 TEST_F(ModeSwitchingTest, FramesAreDrawnInTheViewOfTheMode) {
-    Enter(State::Ellipse);
-    EXPECT_EQ(form->orbitPaintBox->FramesShown(), 1);
+    enter(State::Ellipse);
+    EXPECT_EQ(form->orbitPaintBox->framesShown(), 1);
     EXPECT_EQ(form->currentOrbitChart, form->compassOnlyChart);
-    const int trackFrames = form->trackPaintBox->FramesShown();
-    Enter(State::CoupledAB);
-    EXPECT_EQ(form->trackPaintBox->FramesShown(), trackFrames + 2); // mode, then star choice
-    EXPECT_EQ(form->ChosenFrameMode(), FrameMode::CoupledSiriusAB);
+    const int trackFrames = form->trackPaintBox->framesShown();
+    enter(State::CoupledAB);
+    EXPECT_EQ(form->trackPaintBox->framesShown(), trackFrames + 2); // mode, then star choice
+    EXPECT_EQ(form->chosenFrameMode(), FrameMode::CoupledSiriusAB);
 }
 
 TEST_F(ModeSwitchingTest, ModeButtonDuringARunStopsItAndShowsTheNextRow) {
-    WhenDuringRun change([] { return CurrentRow == 30; },
-                         [this] { ClickRadio(form->ellipseMode); });
-    Click(form->trackStartButton);
-    EXPECT_TRUE(StopRequested);
-    EXPECT_EQ(CurrentRow, 30);
+    WhenDuringRun change([] { return currentRow == 30; },
+                         [this] { clickRadio(form->ellipseMode); });
+    click(form->trackStartButton);
+    EXPECT_TRUE(stopRequested);
+    EXPECT_EQ(currentRow, 30);
     EXPECT_EQ(form->drawnRows.back(), 30);
     EXPECT_EQ(form->timeBar->value(), 30);
     EXPECT_TRUE(form->timeBar->isEnabled());
@@ -113,12 +113,12 @@ TEST_F(ModeSwitchingTest, ModeButtonDuringARunStopsItAndShowsTheNextRow) {
 }
 
 TEST_F(ModeSwitchingTest, StarButtonDuringARunStopsIt) {
-    Enter(State::CoupledA);
+    enter(State::CoupledA);
     form->drawnRows.clear();
-    WhenDuringRun change([] { return CurrentRow == 25; },
-                         [this] { ClickRadio(form->siriusAAndB); });
-    Click(form->trackStartButton);
-    EXPECT_EQ(CurrentRow, 25);
+    WhenDuringRun change([] { return currentRow == 25; },
+                         [this] { clickRadio(form->siriusAAndB); });
+    click(form->trackStartButton);
+    EXPECT_EQ(currentRow, 25);
     EXPECT_EQ(form->drawnRows.back(), 25);
     EXPECT_EQ(form->timeBar->value(), 25);
     EXPECT_TRUE(form->timeBar->isEnabled());
@@ -126,56 +126,56 @@ TEST_F(ModeSwitchingTest, StarButtonDuringARunStopsIt) {
 }
 
 TEST_F(ModeSwitchingTest, ChartOptionsSpareARunAndRedrawWhileStopped) {
-    Enter(State::CoupledAB);
+    enter(State::CoupledAB);
     form->drawnRows.clear();
-    WhenDuringRun option([] { return CurrentRow == 10; },
-                         [this] { ClickRadio(form->trackWithPaths); });
-    RunUntilRow(40);
+    WhenDuringRun option([] { return currentRow == 10; },
+                         [this] { clickRadio(form->trackWithPaths); });
+    runUntilRow(40);
     std::vector<int> expected(40);
     std::iota(expected.begin(), expected.end(), 1);
     EXPECT_EQ(form->drawnRows, expected); // no extra frame, no stop
     EXPECT_EQ(form->currentTrackChart, form->bothPathsChart);
 
     form->drawnRows.clear();
-    ClickRadio(form->trackWithCentreOfMass);
+    clickRadio(form->trackWithCentreOfMass);
     EXPECT_EQ(form->drawnRows, std::vector<int>{40});
     EXPECT_EQ(form->currentTrackChart, form->bothPathsAndCentreChart);
 }
 
 TEST_F(ModeSwitchingTest, ProperMotionModeResetsTheCurveOption) {
-    Enter(State::CoupledAB);
-    ClickRadio(form->trackWithPaths);
+    enter(State::CoupledAB);
+    clickRadio(form->trackWithPaths);
     EXPECT_EQ(form->currentTrackChart, form->bothPathsChart);
-    Enter(State::ProperMotion);
+    enter(State::ProperMotion);
     EXPECT_TRUE(form->trackWithoutPaths->isChecked());
-    Enter(State::CoupledAB);
+    enter(State::CoupledAB);
     EXPECT_TRUE(form->trackWithoutPaths->isChecked());
     EXPECT_EQ(form->currentTrackChart, form->centreLineChart);
     // Coupled, ellipse, coupled: the curve option stays.
-    ClickRadio(form->trackWithCentreOfMass);
-    Enter(State::Ellipse);
-    ClickRadio(form->coupledMode);
+    clickRadio(form->trackWithCentreOfMass);
+    enter(State::Ellipse);
+    clickRadio(form->coupledMode);
     EXPECT_TRUE(form->trackWithCentreOfMass->isChecked());
     EXPECT_EQ(form->currentTrackChart, form->bothPathsAndCentreChart);
 }
 
 TEST_F(ModeSwitchingTest, SiriusAAfterCentreOfMassKeepsTheHiddenOption) {
-    Enter(State::CoupledAB);
-    ClickRadio(form->trackWithCentreOfMass);
+    enter(State::CoupledAB);
+    clickRadio(form->trackWithCentreOfMass);
     EXPECT_EQ(form->currentTrackChart, form->bothPathsAndCentreChart);
-    ClickRadio(form->siriusAOnly);
+    clickRadio(form->siriusAOnly);
     EXPECT_TRUE(form->trackWithCentreOfMass->isHidden());
     EXPECT_TRUE(form->trackWithCentreOfMass->isChecked());
     EXPECT_EQ(form->currentTrackChart, form->siriusAPathChart);
 }
 
 TEST_F(ModeSwitchingTest, ClickOnTheCheckedButtonChangesNothing) {
-    WhenDuringRun again([] { return CurrentRow == 10; },
+    WhenDuringRun again([] { return currentRow == 10; },
                         [this] {
-                            ClickRadio(form->properMotionMode);
-                            ClickRadio(form->laterWindow);
+                            clickRadio(form->properMotionMode);
+                            clickRadio(form->laterWindow);
                         });
-    RunUntilRow(20);
+    runUntilRow(20);
     std::vector<int> expected(20);
     std::iota(expected.begin(), expected.end(), 1);
     EXPECT_EQ(form->drawnRows, expected);
@@ -185,10 +185,10 @@ TEST_F(ModeSwitchingTest, ClickOnTheCheckedButtonChangesNothing) {
 // run (its panel is still up then) must not leave the ellipse mode without
 // its separation read-outs.
 TEST_F(ModeSwitchingTest, StarClickQueuedBehindTheEllipseModeKeepsTheSeparations) {
-    Enter(State::CoupledAB);
+    enter(State::CoupledAB);
     QMetaObject::invokeMethod(
-        form.get(), [this] { ClickRadio(form->siriusAOnly); }, Qt::QueuedConnection);
-    ClickRadio(form->ellipseMode);
+        form.get(), [this] { clickRadio(form->siriusAOnly); }, Qt::QueuedConnection);
+    clickRadio(form->ellipseMode);
     EXPECT_TRUE(form->ellipseMode->isChecked());
     EXPECT_TRUE(form->siriusAOnly->isChecked()); // the star click did take effect
     EXPECT_TRUE(form->separationsPanel->isVisible());
@@ -196,17 +196,17 @@ TEST_F(ModeSwitchingTest, StarClickQueuedBehindTheEllipseModeKeepsTheSeparations
 }
 
 TEST_F(ModeSwitchingTest, OrbitChartFollowsTheChartOptions) {
-    Enter(State::Ellipse);
+    enter(State::Ellipse);
     const std::pair<QAbstractButton*, ImageControl*> cases[] = {
         {form->orbitWithPaths, form->ellipsesChart},
         {form->orbitWithAxes, form->ellipsesWithAxesChart},
         {form->orbitWithoutPaths, form->compassOnlyChart},
     };
     for (const auto& [button, chart] : cases) {
-        const int frames = form->orbitPaintBox->FramesShown();
-        ClickRadio(button);
+        const int frames = form->orbitPaintBox->framesShown();
+        clickRadio(button);
         EXPECT_EQ(form->currentOrbitChart, chart);
-        EXPECT_EQ(form->orbitPaintBox->FramesShown(), frames + 1);
+        EXPECT_EQ(form->orbitPaintBox->framesShown(), frames + 1);
     }
 }
 

@@ -28,7 +28,7 @@ class ProgressBarTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(ProgressBarTest, RepaintsAtOnceExactlyWhenThePictureChanges) {
     if (GetParam()) {
-        ASSERT_TRUE(ApplyVisualStyle(*qApp, QStringLiteral(":/style/aqua-light-slate.qss"),
+        ASSERT_TRUE(applyVisualStyle(*qApp, QStringLiteral(":/style/aqua-light-slate.qss"),
                                      [](const QString& e) { FAIL() << e.toStdString(); }));
     }
     QWidget window;

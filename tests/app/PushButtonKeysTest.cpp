@@ -10,11 +10,11 @@ namespace sirius {
 namespace {
 
 using testing::FormTest;
-using testing::WaitForStartUp;
+using testing::waitForStartUp;
 using testing::WhenDuringRun;
 
 // Gives `button` the keyboard focus and presses `key` on the focused widget.
-void PressOn(QPushButton* button, Qt::Key key) {
+void pressOn(QPushButton* button, Qt::Key key) {
     button->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), button) << button->objectName().toStdString();
     const Qt::KeyboardModifiers modifiers =
@@ -40,7 +40,7 @@ TEST(PushButtonKeys, ReturnEnterAndSpaceClickOnceOtherKeysAndRepeatsNot) {
                    {Qt::Key_Escape, 0}};
     for (const auto& press : presses) {
         const int before = clicks;
-        PressOn(&button, press.key);
+        pressOn(&button, press.key);
         EXPECT_EQ(clicks - before, press.clicks)
             << QKeySequence(press.key).toString().toStdString();
     }
@@ -56,33 +56,33 @@ TEST(PushButtonKeys, ReturnEnterAndSpaceClickOnceOtherKeysAndRepeatsNot) {
 TEST(PushButtonKeys, ReturnAndEnterUncoverAndBringBackTheMainView) {
     MainWindow form;
     form.show();
-    ASSERT_TRUE(WaitForStartUp(form));
-    PressOn(form.simulationButton, Qt::Key_Return);
+    ASSERT_TRUE(waitForStartUp(form));
+    pressOn(form.simulationButton, Qt::Key_Return);
     EXPECT_FALSE(form.preparationScreen->isVisible());
-    PressOn(form.infoButton, Qt::Key_Enter);
+    pressOn(form.infoButton, Qt::Key_Enter);
     EXPECT_TRUE(form.preparationScreen->isVisible());
-    PressOn(form.simulationButton, Qt::Key_Enter);
+    pressOn(form.simulationButton, Qt::Key_Enter);
     EXPECT_FALSE(form.preparationScreen->isVisible());
 }
 
 class PlaybackKeysTest : public FormTest {};
 
 TEST_F(PlaybackKeysTest, ReturnStartsStopsAndGoesBackAndEnterEnds) {
-    WhenDuringRun stop([] { return CurrentRow == 30; },
-                       [this] { PressOn(form->stopButton, Qt::Key_Return); });
-    PressOn(form->trackStartButton, Qt::Key_Return); // returns when the run has stopped
+    WhenDuringRun stop([] { return currentRow == 30; },
+                       [this] { pressOn(form->stopButton, Qt::Key_Return); });
+    pressOn(form->trackStartButton, Qt::Key_Return); // returns when the run has stopped
     ASSERT_TRUE(stop.fired());
-    EXPECT_EQ(CurrentRow, 30);
+    EXPECT_EQ(currentRow, 30);
     EXPECT_EQ(form->drawnRows.front(), 1);
     EXPECT_EQ(form->drawnRows.back(), 30);
 
-    PressOn(form->backButton, Qt::Key_Return);
-    EXPECT_EQ(CurrentRow, 1);
+    pressOn(form->backButton, Qt::Key_Return);
+    EXPECT_EQ(currentRow, 1);
     EXPECT_EQ(form->timeBar->value(), 1);
 
-    PressOn(form->endButton, Qt::Key_Enter);
+    pressOn(form->endButton, Qt::Key_Enter);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(StopRequested);
+    EXPECT_TRUE(stopRequested);
 }
 
 } // namespace

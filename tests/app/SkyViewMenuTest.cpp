@@ -19,12 +19,12 @@ namespace {
 using testing::FormTest;
 using testing::WhenDuringRun;
 
-QImage ClipboardImage() {
+QImage clipboardImage() {
     return QGuiApplication::clipboard()->image();
 }
 
 // Pixels and size alike, whatever the formats.
-bool SamePicture(const QImage& a, const QImage& b) {
+bool samePicture(const QImage& a, const QImage& b) {
     return !a.isNull() &&
            a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }
@@ -57,7 +57,7 @@ struct FileDialogStub {
     QString proposed;
     QString filter;
     int calls = 0;
-    SkyViewMenu::SaveFileNameAsker Asker() {
+    SkyViewMenu::SaveFileNameAsker asker() {
         return [this](QWidget*, const QString&, const QString& proposedPath,
                       const QString& filterText) {
             ++calls;
@@ -73,7 +73,7 @@ protected:
     void SetUp() override {
         FormTest::SetUp();
         menu = form->skyViewMenu;
-        menu->askSaveFileName = dialog.Asker();
+        menu->askSaveFileName = dialog.asker();
         QGuiApplication::clipboard()->clear();
     }
     void TearDown() override {
@@ -82,25 +82,25 @@ protected:
     }
 
     // A right click as the window system delivers it, in the middle of `view`.
-    void RightClick(QWidget* view) {
+    void rightClick(QWidget* view) {
         const QPoint place = view->mapTo(form.get(), view->rect().center());
         QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, place);
     }
-    void Choose(QAction* action) {
+    void choose(QAction* action) {
         ASSERT_TRUE(menu->isVisible());
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     }
-    void Enter(QAbstractButton* mode) {
-        ClickRadio(mode);
+    void enter(QAbstractButton* mode) {
+        clickRadio(mode);
         form->timeBar->setValue(200);
     }
-    QWidget* ViewOnShow() const {
+    QWidget* viewOnShow() const {
         return form->ellipseMode->isChecked() ? static_cast<QWidget*>(form->orbitView)
                                               : form->trackView;
     }
-    const QImage& BufferOnShow() const {
-        return form->ellipseMode->isChecked() ? *form->skyViews().OrbitBuffer()
-                                              : *form->skyViews().TrackBuffer();
+    const QImage& bufferOnShow() const {
+        return form->ellipseMode->isChecked() ? *form->skyViews().orbitBuffer()
+                                              : *form->skyViews().trackBuffer();
     }
 
     SkyViewMenu* menu = nullptr;
@@ -126,14 +126,14 @@ TEST_F(SkyViewMenuTest, CopyPutsTheFrameOnShowOnTheClipboardInEveryMode) {
     for (QAbstractButton* mode : std::initializer_list<QAbstractButton*>{
              form->coupledMode, form->ellipseMode, form->properMotionMode}) {
         SCOPED_TRACE(mode->objectName().toStdString());
-        Enter(mode);
+        enter(mode);
         if (mode == form->coupledMode)
-            ClickRadio(form->siriusAAndB);
+            clickRadio(form->siriusAAndB);
         QGuiApplication::clipboard()->clear();
-        RightClick(ViewOnShow());
-        Choose(menu->copyPictureAction());
+        rightClick(viewOnShow());
+        choose(menu->copyPictureAction());
         EXPECT_FALSE(menu->isVisible());
-        EXPECT_TRUE(SamePicture(ClipboardImage(), BufferOnShow()));
+        EXPECT_TRUE(samePicture(clipboardImage(), bufferOnShow()));
     }
 }
 
@@ -152,7 +152,7 @@ TEST_F(SkyViewMenuTest, PictureNamesCarryModeAndYearWithAFullStopInAnyLocale) {
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
         QLocale::setDefault(locale);
         for (const Case& c : cases)
-            EXPECT_EQ(SkyViewMenu::PictureFileName(c.mode, c.year), QLatin1String(c.name))
+            EXPECT_EQ(SkyViewMenu::pictureFileName(c.mode, c.year), QLatin1String(c.name))
                 << locale.name().toStdString();
     }
     QLocale::setDefault(before);
@@ -160,8 +160,8 @@ TEST_F(SkyViewMenuTest, PictureNamesCarryModeAndYearWithAFullStopInAnyLocale) {
 
 // Coupled mode in the earlier window at row 100 (T = 9.9): the year 1753.8.
 TEST_F(SkyViewMenuTest, CtrlSSavesThePictureOnShowAsPng) {
-    Enter(form->coupledMode);
-    ClickRadio(form->earlierWindow);
+    enter(form->coupledMode);
+    clickRadio(form->earlierWindow);
     form->timeBar->setValue(100);
     dialog.answer = folder.filePath(QStringLiteral("bild.png"));
     QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
@@ -170,7 +170,7 @@ TEST_F(SkyViewMenuTest, CtrlSSavesThePictureOnShowAsPng) {
     EXPECT_TRUE(dialog.filter.contains(QStringLiteral("*.png")));
     QImage saved;
     ASSERT_TRUE(saved.load(dialog.answer, "PNG"));
-    EXPECT_TRUE(SamePicture(saved, BufferOnShow()));
+    EXPECT_TRUE(samePicture(saved, bufferOnShow()));
 
     // The dialog comes back to the folder of the last file.
     dialog.answer.clear();
@@ -180,13 +180,13 @@ TEST_F(SkyViewMenuTest, CtrlSSavesThePictureOnShowAsPng) {
 
 TEST_F(SkyViewMenuTest, ExportWritesTheWholeTable) {
     dialog.answer = folder.filePath(QStringLiteral("tabelle.csv"));
-    RightClick(form->trackView);
-    Choose(menu->exportTableAction());
+    rightClick(form->trackView);
+    choose(menu->exportTableAction());
     ASSERT_EQ(dialog.calls, 1);
     EXPECT_EQ(QFileInfo(dialog.proposed).fileName(), QStringLiteral("sirius-tabelle.csv"));
     QFile written(dialog.answer);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), TableCsv(Ephemeris, QLocale()));
+    EXPECT_EQ(written.readAll(), tableCsv(ephemeris, QLocale()));
 }
 
 TEST_F(SkyViewMenuTest, DialogCancelledWritesNothing) {
@@ -241,53 +241,53 @@ TEST_F(SkyViewMenuTest, CtrlCInAFocusedReadoutCopiesItsText) {
     form->timeBar->setFocus();
     QTest::keyClick(form->timeBar, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(copies.count(), 1);
-    EXPECT_TRUE(SamePicture(ClipboardImage(), BufferOnShow()));
+    EXPECT_TRUE(samePicture(clipboardImage(), bufferOnShow()));
 }
 
 // The menu opens and stays open under the running animation; the copy taken
 // from it and the one by Ctrl+C hold the frames on show at those moments, and
 // the run goes on without a gap.
 TEST_F(SkyViewMenuTest, MenuAndShortcutsDuringARunLeaveItRunning) {
-    ClickRadio(form->coupledMode);
-    ClickRadio(form->siriusAAndB);
+    clickRadio(form->coupledMode);
+    clickRadio(form->siriusAAndB);
     form->drawnRows.clear();
     QImage shownAtMenuCopy, shownAtCtrlC, copiedFromMenu;
     bool menuOpenWhileRunning = false;
-    WhenDuringRun open([] { return CurrentRow == 20; },
+    WhenDuringRun open([] { return currentRow == 20; },
                        [&] {
                            // A menu with a loop of its own would hold the run here
                            // until this closes it.
                            QTimer::singleShot(5000, menu, &QMenu::hide);
-                           RightClick(form->trackView);
+                           rightClick(form->trackView);
                        });
-    WhenDuringRun copy([] { return CurrentRow == 30; },
+    WhenDuringRun copy([] { return currentRow == 30; },
                        [&] {
-                           menuOpenWhileRunning = menu->isVisible() && !StopRequested;
-                           shownAtMenuCopy = BufferOnShow().copy();
-                           Choose(menu->copyPictureAction());
-                           copiedFromMenu = ClipboardImage();
+                           menuOpenWhileRunning = menu->isVisible() && !stopRequested;
+                           shownAtMenuCopy = bufferOnShow().copy();
+                           choose(menu->copyPictureAction());
+                           copiedFromMenu = clipboardImage();
                        });
-    WhenDuringRun shortcut([] { return CurrentRow == 40; },
+    WhenDuringRun shortcut([] { return currentRow == 40; },
                            [&] {
-                               shownAtCtrlC = BufferOnShow().copy();
+                               shownAtCtrlC = bufferOnShow().copy();
                                QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
                            });
     bool stillRunning = false;
-    WhenDuringRun check([] { return CurrentRow == 60; },
+    WhenDuringRun check([] { return currentRow == 60; },
                         [&] {
-                            stillRunning = !StopRequested;
-                            Click(form->stopButton);
+                            stillRunning = !stopRequested;
+                            click(form->stopButton);
                         });
-    Click(form->trackStartButton);
+    click(form->trackStartButton);
     ASSERT_TRUE(check.fired());
     EXPECT_TRUE(menuOpenWhileRunning);
     EXPECT_TRUE(stillRunning);
     std::vector<int> rows(59);
     std::iota(rows.begin(), rows.end(), 1);
     EXPECT_TRUE(std::equal(rows.begin(), rows.end(), form->drawnRows.begin()));
-    EXPECT_TRUE(SamePicture(copiedFromMenu, shownAtMenuCopy));
-    EXPECT_TRUE(SamePicture(ClipboardImage(), shownAtCtrlC));
-    EXPECT_FALSE(SamePicture(shownAtMenuCopy, shownAtCtrlC));
+    EXPECT_TRUE(samePicture(copiedFromMenu, shownAtMenuCopy));
+    EXPECT_TRUE(samePicture(clipboardImage(), shownAtCtrlC));
+    EXPECT_FALSE(samePicture(shownAtMenuCopy, shownAtCtrlC));
 }
 
 // Any window and any source of frames: on a screen with two device pixels per
@@ -304,9 +304,9 @@ TEST(SkyViewMenuPicture, CopyKeepsEveryDevicePixel) {
     EphemerisTable table;
     SkyViewMenu menu(window, {}, table, [&] { return FrameOnShow{&frame, {}, 1, 0}; });
     menu.copyPictureAction()->trigger();
-    const QImage copied = ClipboardImage();
+    const QImage copied = clipboardImage();
     EXPECT_EQ(copied.size(), QSize(80, 140));
-    EXPECT_TRUE(SamePicture(copied, frame));
+    EXPECT_TRUE(samePicture(copied, frame));
     EXPECT_EQ(copied.dotsPerMeterX(), 7560);
     EXPECT_EQ(copied.dotsPerMeterY(), 7560);
 }

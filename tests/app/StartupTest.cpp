@@ -9,7 +9,7 @@ namespace sirius {
 namespace {
 
 using testing::RecordingForm;
-using testing::WaitForStartUp;
+using testing::waitForStartUp;
 
 class StartUpTest : public ::testing::Test {
 protected:
@@ -25,7 +25,7 @@ TEST_F(StartUpTest, EndsReadyWithTheFirstRowShownBehindThePreparationScreen) {
     QObject::connect(form.progressBar, &QProgressBar::valueChanged,
                      [&](int value) { progress.push_back(value); });
     form.show();
-    ASSERT_TRUE(WaitForStartUp(form));
+    ASSERT_TRUE(waitForStartUp(form));
 
     EXPECT_TRUE(form.simulationButton->isEnabled());
     EXPECT_TRUE(form.simulationButton->isVisible());
@@ -41,23 +41,23 @@ TEST_F(StartUpTest, EndsReadyWithTheFirstRowShownBehindThePreparationScreen) {
     EXPECT_EQ(form.drawnRows, std::vector<int>{1});
     EXPECT_EQ(form.currentTrackChart, form.centreLineChart);
     EXPECT_EQ(form.currentOrbitChart, form.emptyOrbitImage);
-    EXPECT_TRUE(StopRequested);
-    EXPECT_EQ(CurrentRow, 1);
-    EXPECT_EQ(DelayCount, 301000);
-    EXPECT_EQ(YearOffset, 1894.3147);
-    EXPECT_EQ(form.trackPaintBox->FramesShown(), 1);
-    EXPECT_EQ(form.orbitPaintBox->FramesShown(), 0);
+    EXPECT_TRUE(stopRequested);
+    EXPECT_EQ(currentRow, 1);
+    EXPECT_EQ(delayCount, 301000);
+    EXPECT_EQ(yearOffset, 1894.3147);
+    EXPECT_EQ(form.trackPaintBox->framesShown(), 1);
+    EXPECT_EQ(form.orbitPaintBox->framesShown(), 0);
     // The proper-motion mode: no star choice, no curve options.
     EXPECT_FALSE(form.siriusAOnly->isVisible());
     EXPECT_FALSE(form.siriusAAndB->isVisible());
-    EXPECT_NEAR(Ephemeris[1531].T, 153.0, 1e-9);
+    EXPECT_NEAR(ephemeris[1531].t, 153.0, 1e-9);
 }
 
 TEST_F(StartUpTest, ReadoutsUseTheUsersDecimalSeparator) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     MainWindow form;
     form.show();
-    ASSERT_TRUE(WaitForStartUp(form));
+    ASSERT_TRUE(waitForStartUp(form));
     EXPECT_EQ(form.yearReadout->text(), QStringLiteral("1894,3"));
     EXPECT_EQ(form.apparentSeparationReadout->text(), QStringLiteral("2,8644"));
     EXPECT_EQ(form.trueSeparationReadout->text(), QStringLiteral("3,0626"));
@@ -66,7 +66,7 @@ TEST_F(StartUpTest, ReadoutsUseTheUsersDecimalSeparator) {
 TEST_F(StartUpTest, SimulationUncoversTheViewAndInfoBringsThePictureBack) {
     MainWindow form;
     form.show();
-    ASSERT_TRUE(WaitForStartUp(form));
+    ASSERT_TRUE(waitForStartUp(form));
     QTest::mouseClick(form.simulationButton, Qt::LeftButton);
     EXPECT_FALSE(form.preparationScreen->isVisible());
     EXPECT_TRUE(form.trackView->isVisible());
@@ -83,11 +83,11 @@ TEST_F(StartUpTest, SimulationUncoversTheViewAndInfoBringsThePictureBack) {
 TEST_F(StartUpTest, EndeClosesTheWindow) {
     MainWindow form;
     form.show();
-    ASSERT_TRUE(WaitForStartUp(form));
+    ASSERT_TRUE(waitForStartUp(form));
     QTest::mouseClick(form.simulationButton, Qt::LeftButton);
     QTest::mouseClick(form.endButton, Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(StopRequested);
+    EXPECT_TRUE(stopRequested);
 }
 
 // No input is handled while the table is computed; a close request that
@@ -107,11 +107,11 @@ TEST_F(StartUpTest, CloseRequestDuringThePreparationIsHandledAfterTheTable) {
                 Qt::QueuedConnection);
     });
     form.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Activated() && !form.isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.activated() && !form.isVisible(); }, 10000));
     EXPECT_EQ(progressWhenClosed, form.progressBar->maximum());
     EXPECT_EQ(form.yearReadout->text(), QStringLiteral("1894.3"));
     EXPECT_EQ(form.drawnRows, std::vector<int>{1});
-    EXPECT_TRUE(StopRequested);
+    EXPECT_TRUE(stopRequested);
 }
 
 } // namespace

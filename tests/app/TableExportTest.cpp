@@ -12,12 +12,12 @@ namespace {
 class TableExportTest : public ::testing::Test {
 protected:
     TableExportTest() {
-        table[2].T = 0.5; // shifts the offsets' doubles exactly
-        table[2].AX = -0.871;
+        table[2].t = 0.5; // shifts the offsets' doubles exactly
+        table[2].ax = -0.871;
     }
     void TearDown() override { QLocale::setDefault(localeBefore); }
 
-    static QByteArray Read(const QString& path) {
+    static QByteArray read(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
@@ -39,7 +39,7 @@ TEST_F(TableExportTest, FormFollowsTheDecimalSeparatorOfTheLocale) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString());
-        const QByteArray csv = TableCsv(table, c.locale);
+        const QByteArray csv = tableCsv(table, c.locale);
         EXPECT_TRUE(csv.contains(QByteArray("\r\n") + c.lineOfRow2)) << csv.left(300).data();
         const bool decimalComma = c.lineOfRow2[1] == ';';
         EXPECT_TRUE(csv.startsWith(decimalComma ? "Zeile;Jahr (1744 bis 1894);"
@@ -52,13 +52,13 @@ TEST_F(TableExportTest, WritesTheTableInTheUsersLocale) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tabelle.csv"));
     QString reason;
-    ASSERT_TRUE(WriteTableCsv(table, path, reason)) << reason.toStdString();
-    EXPECT_EQ(Read(path), TableCsv(table, QLocale(QLocale::German, QLocale::Germany)));
+    ASSERT_TRUE(writeTableCsv(table, path, reason)) << reason.toStdString();
+    EXPECT_EQ(read(path), tableCsv(table, QLocale(QLocale::German, QLocale::Germany)));
 
     // An existing file is replaced whole.
     QLocale::setDefault(QLocale::c());
-    ASSERT_TRUE(WriteTableCsv(table, path, reason)) << reason.toStdString();
-    EXPECT_EQ(Read(path), TableCsv(table, QLocale::c()));
+    ASSERT_TRUE(writeTableCsv(table, path, reason)) << reason.toStdString();
+    EXPECT_EQ(read(path), tableCsv(table, QLocale::c()));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList{QStringLiteral("tabelle.csv")});
 }
@@ -67,10 +67,10 @@ TEST_F(TableExportTest, DashWritesToStandardOutput) {
     QLocale::setDefault(QLocale::c());
     ::testing::internal::CaptureStdout();
     QString reason;
-    const bool written = WriteTableCsv(table, QStringLiteral("-"), reason);
+    const bool written = writeTableCsv(table, QStringLiteral("-"), reason);
     const std::string out = ::testing::internal::GetCapturedStdout();
     ASSERT_TRUE(written) << reason.toStdString();
-    EXPECT_EQ(QByteArray::fromStdString(out), TableCsv(table, QLocale::c()));
+    EXPECT_EQ(QByteArray::fromStdString(out), tableCsv(table, QLocale::c()));
 }
 
 // The tests run as root, for whom no permission fails: a missing folder and a
@@ -82,7 +82,7 @@ TEST_F(TableExportTest, FailedWriteLeavesNothingBehindAndSaysWhy) {
          {QStringLiteral("missing/tabelle.csv"), QStringLiteral("taken.csv")}) {
         SCOPED_TRACE(name.toStdString());
         QString reason;
-        EXPECT_FALSE(WriteTableCsv(table, dir.filePath(name), reason));
+        EXPECT_FALSE(writeTableCsv(table, dir.filePath(name), reason));
         EXPECT_FALSE(reason.isEmpty());
         EXPECT_EQ(
             QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),

@@ -15,7 +15,7 @@ protected:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         FormTest::TearDown();
     }
-    void PressOnBar(Qt::Key key) {
+    void pressOnBar(Qt::Key key) {
         form->timeBar->setFocus();
         QTest::keyClick(form->timeBar, key);
     }
@@ -36,8 +36,8 @@ TEST_F(TimeNavigationTest, KeysStepThroughTime) {
     for (const KeyCase& c : cases) {
         form->timeBar->setValue(c.from);
         form->drawnRows.clear();
-        PressOnBar(c.key);
-        EXPECT_EQ(CurrentRow, c.to) << "key " << c.key << " from " << c.from;
+        pressOnBar(c.key);
+        EXPECT_EQ(currentRow, c.to) << "key " << c.key << " from " << c.from;
         const std::vector<int> expected =
             c.from == c.to ? std::vector<int>{} : std::vector<int>{c.to};
         EXPECT_EQ(form->drawnRows, expected) << "key " << c.key << " from " << c.from;
@@ -53,7 +53,7 @@ TEST_F(TimeNavigationTest, SpeedBarKeysGoFasterToTheRight) {
     EXPECT_EQ(form->speedBar->value(), 5002);
     QTest::keyClick(form->speedBar, Qt::Key_Left);
     EXPECT_EQ(form->speedBar->value(), 5001);
-    EXPECT_EQ(DelayCount, (10010 - 5001) * 100);
+    EXPECT_EQ(delayCount, (10010 - 5001) * 100);
 }
 
 TEST_F(TimeNavigationTest, DraggingTheThumbDrawsEveryPositionItPasses) {
@@ -81,7 +81,7 @@ TEST_F(TimeNavigationTest, DraggingTheThumbDrawsEveryPositionItPasses) {
     ASSERT_GE(form->drawnRows.size(), 5u);
     EXPECT_EQ(form->drawnRows.back(), bar->value());
     EXPECT_TRUE(std::is_sorted(form->drawnRows.begin(), form->drawnRows.end()));
-    EXPECT_EQ(CurrentRow, bar->value());
+    EXPECT_EQ(currentRow, bar->value());
 }
 
 TEST_F(TimeNavigationTest, SettingTheBarWhereItStandsRedrawsNothing) {
@@ -107,7 +107,7 @@ TEST_F(TimeNavigationTest, ReadoutsShowYearAndSeparations) {
         QLocale::setDefault(comma ? QLocale(QLocale::German, QLocale::Germany)
                                   : QLocale(QLocale::English, QLocale::UnitedStates));
         for (const ReadoutCase& c : cases) {
-            ClickRadio(c.earlierWindow ? form->earlierWindow : form->laterWindow);
+            clickRadio(c.earlierWindow ? form->earlierWindow : form->laterWindow);
             form->timeBar->setValue(c.row);
             const auto expect = [comma](const char* text) {
                 QString s = QString::fromLatin1(text);
@@ -123,36 +123,36 @@ TEST_F(TimeNavigationTest, ReadoutsShowYearAndSeparations) {
 
 TEST_F(TimeNavigationTest, ZurueckAtRowOneDrawsOnceAndElsewhereTwice) {
     form->timeBar->setEnabled(false);
-    Click(form->backButton);
+    click(form->backButton);
     EXPECT_EQ(form->drawnRows, std::vector<int>{1});
     EXPECT_FALSE(form->timeBar->isEnabled()); // the bar did not move
 
     form->timeBar->setValue(300);
     form->timeBar->setEnabled(false);
     form->drawnRows.clear();
-    Click(form->backButton);
+    click(form->backButton);
     EXPECT_EQ(form->drawnRows, (std::vector<int>{1, 1}));
     EXPECT_TRUE(form->timeBar->isEnabled());
-    EXPECT_EQ(CurrentRow, 1);
+    EXPECT_EQ(currentRow, 1);
     EXPECT_EQ(form->timeBar->value(), 1);
 }
 
 TEST_F(TimeNavigationTest, TimeWindowChangesOnlyTheYear) {
     const QString apparent = form->apparentSeparationReadout->text();
-    ClickRadio(form->earlierWindow);
+    clickRadio(form->earlierWindow);
     EXPECT_EQ(form->yearReadout->text(), QStringLiteral("1743.9"));
     EXPECT_EQ(form->apparentSeparationReadout->text(), apparent);
     EXPECT_EQ(form->drawnRows, std::vector<int>{1});
-    ClickRadio(form->earlierWindow); // already chosen: nothing happens
+    clickRadio(form->earlierWindow); // already chosen: nothing happens
     EXPECT_EQ(form->drawnRows, std::vector<int>{1});
-    ClickRadio(form->laterWindow);
+    clickRadio(form->laterWindow);
     EXPECT_EQ(form->yearReadout->text(), QStringLiteral("1894.3"));
 }
 
 TEST_F(TimeNavigationTest, StoppWhileStoppedEnablesAndFocusesWithoutRedrawing) {
     form->timeBar->setEnabled(false);
     form->earlierWindow->setEnabled(false);
-    Click(form->stopButton);
+    click(form->stopButton);
     EXPECT_TRUE(form->timeBar->isEnabled());
     EXPECT_TRUE(form->earlierWindow->isEnabled());
     EXPECT_TRUE(form->timeBar->hasFocus());

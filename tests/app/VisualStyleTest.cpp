@@ -23,7 +23,7 @@ const QString kSheet = QStringLiteral(":/style/aqua-light-slate.qss");
 
 // The application object of the test run: the one a test main made, or one
 // made here that lives until the process ends.
-QApplication& App() {
+QApplication& app() {
     if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         return *existing;
     }
@@ -35,14 +35,14 @@ QApplication& App() {
 }
 
 // Applies the style and fails the test if it reports anything.
-void ApplyOrFail() {
+void applyOrFail() {
     QStringList reports;
-    ASSERT_TRUE(ApplyVisualStyle(App(), kSheet, [&](const QString& m) { reports << m; }))
+    ASSERT_TRUE(applyVisualStyle(app(), kSheet, [&](const QString& m) { reports << m; }))
         << reports.join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(reports.isEmpty());
 }
 
-int PixelsOfColour(const QImage& image, QRgb colour) {
+int pixelsOfColour(const QImage& image, QRgb colour) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -53,9 +53,9 @@ int PixelsOfColour(const QImage& image, QRgb colour) {
 }
 
 TEST(VisualStyleTest, AppliesFusionPaletteAndSheet) {
-    App().setStyleSheet(QString());
-    ApplyOrFail();
-    EXPECT_FALSE(App().styleSheet().trimmed().isEmpty());
+    app().setStyleSheet(QString());
+    applyOrFail();
+    EXPECT_FALSE(app().styleSheet().trimmed().isEmpty());
     // Light slate: the faces of controls are light and lean to blue.
     const QColor face = QApplication::palette().color(QPalette::Button);
     EXPECT_GT(face.lightness(), 160) << face.name().toStdString();
@@ -63,7 +63,7 @@ TEST(VisualStyleTest, AppliesFusionPaletteAndSheet) {
 }
 
 TEST(VisualStyleTest, EveryImageTheSheetNamesIsInTheResources) {
-    App();
+    app();
     QFile sheet(kSheet);
     ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(sheet.readAll());
@@ -79,7 +79,7 @@ TEST(VisualStyleTest, EveryImageTheSheetNamesIsInTheResources) {
 // The window gives its controls their own fonts and colours (white bold
 // captions on dark panels, black bold read-outs); the style must keep them.
 TEST(VisualStyleTest, ControlsKeepTheirOwnFontsAndColours) {
-    ApplyOrFail();
+    applyOrFail();
     QWidget panel;
     panel.resize(300, 100);
     QFont bold(QStringLiteral("Liberation Sans"));
@@ -114,19 +114,19 @@ TEST(VisualStyleTest, ControlsKeepTheirOwnFontsAndColours) {
 
 // The bar's colour is the window's own; it holds under the style's sheet.
 TEST(VisualStyleTest, WindowsProgressBarShowsTheDarkRedBar) {
-    ApplyOrFail();
+    applyOrFail();
     MainWindow window;
     QProgressBar& bar = *window.progressBar;
     bar.setValue(765);
     const QImage image = bar.grab().toImage();
-    const int red = PixelsOfColour(image, qRgb(0x80, 0x40, 0x40));
+    const int red = pixelsOfColour(image, qRgb(0x80, 0x40, 0x40));
     EXPECT_GT(red, 217 * 17 / 4) << "about half the bar is filled";
     EXPECT_LT(red, 217 * 17 * 3 / 4);
 }
 
 // At the window's 12 px both arrow buttons and the handle stay visible.
 TEST(VisualStyleTest, TwelvePixelScrollBarShowsArrowsAndHandle) {
-    ApplyOrFail();
+    applyOrFail();
     QScrollBar bar(Qt::Horizontal);
     bar.setGeometry(0, 0, 209, 12);
     bar.setRange(10, 10000);
@@ -136,10 +136,10 @@ TEST(VisualStyleTest, TwelvePixelScrollBarShowsArrowsAndHandle) {
     const QImage image = bar.grab().toImage();
     ASSERT_EQ(image.height(), 12);
     const QRgb arrow = qRgb(0x1E, 0x3A, 0x56);
-    EXPECT_GT(PixelsOfColour(image.copy(0, 0, 12, 12), arrow), 8) << "left arrow";
-    EXPECT_GT(PixelsOfColour(image.copy(197, 0, 12, 12), arrow), 8) << "right arrow";
+    EXPECT_GT(pixelsOfColour(image.copy(0, 0, 12, 12), arrow), 8) << "left arrow";
+    EXPECT_GT(pixelsOfColour(image.copy(197, 0, 12, 12), arrow), 8) << "right arrow";
     // The handle's outline lies between the arrow buttons.
-    EXPECT_GT(PixelsOfColour(image.copy(12, 0, 185, 12), qRgb(0x3E, 0x5A, 0x75)), 16) << "handle";
+    EXPECT_GT(pixelsOfColour(image.copy(12, 0, 185, 12), qRgb(0x3E, 0x5A, 0x75)), 16) << "handle";
 }
 
 struct BrokenStyle {
@@ -158,7 +158,7 @@ class VisualStyleFailure : public ::testing::TestWithParam<BrokenStyle> {};
 // application keeps its look.
 TEST_P(VisualStyleFailure, IsReportedOnceAndChangesNothing) {
     const BrokenStyle& broken = GetParam();
-    App().setStyleSheet(QString());
+    app().setStyleSheet(QString());
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     auto write = [&](const QString& fileName, const char* contents) {
@@ -173,14 +173,14 @@ TEST_P(VisualStyleFailure, IsReportedOnceAndChangesNothing) {
     write(QStringLiteral("look.palette"), broken.palette);
 
     QStringList reports;
-    const bool applied = ApplyVisualStyle(App(), folder.filePath(QStringLiteral("look.qss")),
+    const bool applied = applyVisualStyle(app(), folder.filePath(QStringLiteral("look.qss")),
                                           [&](const QString& message) { reports << message; });
 
     EXPECT_FALSE(applied);
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports.front().contains(QStringLiteral("Aqua Light Slate")))
         << reports.front().toStdString();
-    EXPECT_TRUE(App().styleSheet().isEmpty());
+    EXPECT_TRUE(app().styleSheet().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,12 +13,12 @@
 namespace sirius {
 namespace {
 
-using testing::CaptionOf;
-using testing::CaptionsCutOff;
+using testing::captionOf;
+using testing::captionsCutOff;
 using testing::ControlCase;
 using testing::kDesignedControls;
-using testing::PaintedLines;
-using testing::WrapsItsCaption;
+using testing::paintedLines;
+using testing::wrapsItsCaption;
 
 class ControlTreeTest : public ::testing::TestWithParam<ControlCase> {
 protected:
@@ -42,7 +42,7 @@ TEST_P(ControlTreeTest, HasItsPlaceCaptionAndInitialState) {
         EXPECT_EQ(w->geometry(), c.place);
     }
     if (c.caption) {
-        EXPECT_EQ(CaptionOf(*w), QString::fromUtf8(c.caption));
+        EXPECT_EQ(captionOf(*w), QString::fromUtf8(c.caption));
     }
     EXPECT_EQ(!w->isHidden(), c.visible);
     EXPECT_EQ(w->isEnabled(), c.enabled);
@@ -58,7 +58,7 @@ class WindowTest : public ::testing::Test {
 protected:
     MainWindow form;
     // Position of a child among its siblings, back (0) to front.
-    static int StackIndex(const QWidget* w) {
+    static int stackIndex(const QWidget* w) {
         return static_cast<int>(w->parentWidget()->children().indexOf(const_cast<QWidget*>(w)));
     }
 };
@@ -99,7 +99,7 @@ TEST_F(WindowTest, ControlsSharingAPlaceLieInTheirOrder) {
         {form.compassOnlyChart, form.orbitPaintBox},
     };
     for (const auto& [back, front] : backToFront)
-        EXPECT_LT(StackIndex(back), StackIndex(front))
+        EXPECT_LT(stackIndex(back), stackIndex(front))
             << back->objectName().toStdString() << " behind " << front->objectName().toStdString();
 }
 
@@ -116,8 +116,8 @@ TEST_F(WindowTest, LabelsTakeTheirSizeFromTheirCaptions) {
         const QFontMetrics metrics(label->font());
         if (label == form.trueSeparationLabel) {
             EXPECT_EQ(label->size(), c.place.size());
-        } else if (WrapsItsCaption(name)) {
-            const int lines = static_cast<int>(PaintedLines(*label).size());
+        } else if (wrapsItsCaption(name)) {
+            const int lines = static_cast<int>(paintedLines(*label).size());
             const QString block = QStringList(lines, QStringLiteral("X")).join(u'\n');
             EXPECT_EQ(label->size(), QSize(c.place.width(), metrics.size(0, block).height()))
                 << c.name << ", " << lines << " lines";
@@ -128,7 +128,7 @@ TEST_F(WindowTest, LabelsTakeTheirSizeFromTheirCaptions) {
 }
 
 TEST_F(WindowTest, EveryCaptionFitsItsControlAndItsPanel) {
-    EXPECT_EQ(CaptionsCutOff(form), "");
+    EXPECT_EQ(captionsCutOff(form), "");
 }
 
 TEST_F(WindowTest, OnlyTheBackgroundFollowsTheWindowSize) {

@@ -20,17 +20,17 @@ namespace {
 
 double expectedRatio = 1.5;
 
-using testing::WaitForStartUp;
+using testing::waitForStartUp;
 
 TEST(ZoomWindowTest, StartUpModeSwitchAndFrameAtTheZoomedRatio) {
     MainWindow form;
     form.show();
-    ASSERT_TRUE(WaitForStartUp(form));
+    ASSERT_TRUE(waitForStartUp(form));
     EXPECT_DOUBLE_EQ(form.devicePixelRatioF(), expectedRatio);
     // The layout keeps its logical places; the pictures hold the zoomed pixels.
     EXPECT_EQ(form.trackView->geometry(), QRect(8, 8, 400, 699));
     EXPECT_EQ(form.informationPicture->picture().size(),
-              PictureDeviceSize(QSize(971, 656), expectedRatio));
+              pictureDeviceSize(QSize(971, 656), expectedRatio));
     EXPECT_EQ(form.centreLineChart->picture().devicePixelRatio(), expectedRatio);
 
     QTest::mouseClick(form.simulationButton, Qt::LeftButton);
@@ -48,14 +48,14 @@ TEST(ZoomWindowTest, StartUpModeSwitchAndFrameAtTheZoomedRatio) {
     // buffer, one to one on the device pixels.
     form.timeBar->setFocus();
     QTest::keyClick(form.timeBar, Qt::Key_PageDown);
-    EXPECT_EQ(CurrentRow, 11);
-    const QImage& buffer = *form.skyViews().TrackBuffer();
-    EXPECT_EQ(buffer.size(), PictureDeviceSize(QSize(400, 700), expectedRatio));
+    EXPECT_EQ(currentRow, 11);
+    const QImage& buffer = *form.skyViews().trackBuffer();
+    EXPECT_EQ(buffer.size(), pictureDeviceSize(QSize(400, 700), expectedRatio));
     const QImage shown = form.trackPaintBox->grab().toImage().convertToFormat(buffer.format());
     const QRect visible = shown.rect() & buffer.rect();
     EXPECT_GT(visible.width(), 590);
     EXPECT_TRUE(shown.copy(visible) == buffer.copy(visible));
-    StopRequested = true;
+    stopRequested = true;
 }
 
 } // namespace
@@ -78,13 +78,13 @@ int main(int argc, char** argv) {
     QTemporaryDir runtimeDir; // Qt wants a private run-time folder
     if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") && runtimeDir.isValid())
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
-    const std::optional<sirius::Zoom> zoom = sirius::ParseZoom(zoomText);
+    const std::optional<sirius::Zoom> zoom = sirius::parseZoom(zoomText);
     if (!zoom) {
         std::fprintf(stderr, "not a zoom: %s\n", qPrintable(zoomText));
         return 1;
     }
-    sirius::ApplyZoom(*zoom, argc, argv);
+    sirius::applyZoom(*zoom, argc, argv);
     QApplication application(argc, argv);
-    sirius::InstallFontSubstitutes();
+    sirius::installFontSubstitutes();
     return RUN_ALL_TESTS();
 }

@@ -28,33 +28,33 @@
 namespace sirius {
 namespace {
 
-using testing::Pixel;
+using testing::pixel;
 using testing::PixelBox;
-using testing::ToPixelBox;
+using testing::toPixelBox;
 
 constexpr QRgb kBlue = 0xff0000ff;
 
 // What a widget shows, in device pixels.
-QImage Shown(QWidget* widget) {
+QImage shownImage(QWidget* widget) {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // Device pixels where two pictures of the same size differ.
-QRect Differences(const QImage& a, const QImage& b) {
+QRect differences(const QImage& a, const QImage& b) {
     QRect box;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
-            if (Pixel(a, x, y) != Pixel(b, x, y))
+            if (pixel(a, x, y) != pixel(b, x, y))
                 box |= QRect(x, y, 1, 1);
     return box;
 }
 
 // Whether `window` shows `area` of `picture` one to one with the picture's
 // top-left pixel at `corner`.
-bool ShowsOneToOne(const QImage& window, QPoint corner, const QImage& picture, const QRect& area) {
+bool showsOneToOne(const QImage& window, QPoint corner, const QImage& picture, const QRect& area) {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (Pixel(window, corner.x() + x, corner.y() + y) != Pixel(picture, x, y))
+            if (pixel(window, corner.x() + x, corner.y() + y) != pixel(picture, x, y))
                 return false;
     return true;
 }
@@ -64,24 +64,24 @@ protected:
     void SetUp() override {
         form = std::make_unique<MainWindow>();
         form->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form->Activated(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->activated(); }, 10000));
         ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
         ASSERT_GT(ratio, 1.0) << "a screen with more device pixels than logical ones";
         ASSERT_EQ(form->devicePixelRatioF(), ratio);
     }
     void TearDown() override {
-        StopRequested = true;
+        stopRequested = true;
         form.reset();
     }
 
     // "Simulation": the preparation screen goes, the views show.
-    void DismissPreparationScreen() {
+    void dismissPreparationScreen() {
         QTest::mouseClick(form->simulationButton, Qt::LeftButton);
         QApplication::processEvents();
     }
 
     // A logical length or place in device pixels, where that is whole.
-    int Device(int logical) const {
+    int device(int logical) const {
         const double device = logical * ratio;
         EXPECT_EQ(device, std::floor(device)) << logical << " logical pixels";
         return static_cast<int>(device);
@@ -106,8 +106,8 @@ TEST_F(HighDensityWindowTest, PicturesAndBuffersAreMadeAtTheScreensRatio) {
         {"Image8", form->compassOnlyChart->picture(), orbit},
         {"Image3", form->ellipsesChart->picture(), orbit},
         {"Image4", form->ellipsesWithAxesChart->picture(), orbit},
-        {"TrackBuffer", *form->skyViews().TrackBuffer(), track},
-        {"OrbitBuffer", *form->skyViews().OrbitBuffer(), orbit},
+        {"TrackBuffer", *form->skyViews().trackBuffer(), track},
+        {"OrbitBuffer", *form->skyViews().orbitBuffer(), orbit},
         {"Image10", form->informationPicture->picture(), QSize(971, 656)},
     };
     for (const Picture& p : pictures) {
@@ -121,46 +121,46 @@ TEST_F(HighDensityWindowTest, PicturesAndBuffersAreMadeAtTheScreensRatio) {
 }
 
 TEST_F(HighDensityWindowTest, TheFirstFrameShowsItsMarkerCrispOnTheDevicePixels) {
-    const QImage& buffer = *form->skyViews().TrackBuffer();
-    const QImage shown = Shown(form->trackPaintBox);
+    const QImage& buffer = *form->skyViews().trackBuffer();
+    const QImage shown = shownImage(form->trackPaintBox);
     ASSERT_EQ(shown.size(), buffer.size());
-    EXPECT_TRUE(Differences(shown, buffer).isEmpty()) << "shown one to one";
+    EXPECT_TRUE(differences(shown, buffer).isEmpty()) << "shown one to one";
 
     // Row 1 in the proper-motion mode: the centre of mass at logical (30, 2),
     // its 9 x 9 marker (logical 26 ... 34 by -2 ... 6) clipped at the top, over
     // the chart centreLineChart.
-    ASSERT_EQ(CurrentRow, 1);
-    const QRect marker = Differences(shown, form->centreLineChart->picture());
-    const PixelBox box = ToPixelBox(marker);
+    ASSERT_EQ(currentRow, 1);
+    const QRect marker = differences(shown, form->centreLineChart->picture());
+    const PixelBox box = toPixelBox(marker);
     EXPECT_NEAR(box.left, 26 * ratio, 1) << box;
     EXPECT_NEAR(box.right + 1, 35 * ratio, 1) << box;
     EXPECT_EQ(box.top, 0) << box;
     EXPECT_NEAR(box.bottom + 1, 7 * ratio, 1) << box;
-    EXPECT_EQ(Pixel(shown, static_cast<int>(30.5 * ratio), static_cast<int>(2.5 * ratio)), kBlue);
+    EXPECT_EQ(pixel(shown, static_cast<int>(30.5 * ratio), static_cast<int>(2.5 * ratio)), kBlue);
 
     // The same pixels in the window, where the view lies at logical (8, 8).
-    DismissPreparationScreen();
-    const QImage window = Shown(form.get());
+    dismissPreparationScreen();
+    const QImage window = shownImage(form.get());
     ASSERT_EQ(form->trackPaintBox->mapTo(form.get(), QPoint(0, 0)), QPoint(8, 8));
     EXPECT_TRUE(
-        ShowsOneToOne(window, QPoint(Device(8), Device(8)), buffer, marker.adjusted(-4, 0, 4, 4)));
+        showsOneToOne(window, QPoint(device(8), device(8)), buffer, marker.adjusted(-4, 0, 4, 4)));
 }
 
 TEST_F(HighDensityWindowTest, TheOrbitViewShowsItsFrameOneToOne) {
-    DismissPreparationScreen();
+    dismissPreparationScreen();
     QTest::mouseClick(form->ellipseMode, Qt::LeftButton, {},
                       QPoint(6, form->ellipseMode->height() / 2)); // the ellipse mode
     ASSERT_TRUE(form->ellipseMode->isChecked());
 
-    const QImage& buffer = *form->skyViews().OrbitBuffer();
-    const QImage shown = Shown(form->orbitPaintBox);
+    const QImage& buffer = *form->skyViews().orbitBuffer();
+    const QImage shown = shownImage(form->orbitPaintBox);
     ASSERT_EQ(shown.size(), buffer.size());
-    EXPECT_TRUE(Differences(shown, buffer).isEmpty());
+    EXPECT_TRUE(differences(shown, buffer).isEmpty());
     // In the window, around the markers.
-    const QRect markers = Differences(buffer, form->currentOrbitChart->picture());
+    const QRect markers = differences(buffer, form->currentOrbitChart->picture());
     ASSERT_FALSE(markers.isEmpty());
-    const QImage window = Shown(form.get());
-    EXPECT_TRUE(ShowsOneToOne(window, QPoint(Device(8), Device(8)), buffer,
+    const QImage window = shownImage(form.get());
+    EXPECT_TRUE(showsOneToOne(window, QPoint(device(8), device(8)), buffer,
                               markers.adjusted(-4, -4, 4, 4)));
 }
 
@@ -169,9 +169,9 @@ TEST_F(HighDensityWindowTest, TheOrbitViewShowsItsFrameOneToOne) {
 // device pixel next to that place, never resampled.
 TEST_F(HighDensityWindowTest, TheInformationPictureIsShownOneToOne) {
     const QImage& picture = form->informationPicture->picture();
-    EXPECT_TRUE(Differences(Shown(form->informationPicture), picture).isEmpty());
+    EXPECT_TRUE(differences(shownImage(form->informationPicture), picture).isEmpty());
 
-    const QImage window = Shown(form.get());
+    const QImage window = shownImage(form.get());
     const QPoint place = form->informationPicture->mapTo(form.get(), QPoint(0, 0));
     ASSERT_EQ(place, QPoint(22, 5));
     // Below the three rows the window cuts off, above the start plate, and left
@@ -185,7 +185,7 @@ TEST_F(HighDensityWindowTest, TheInformationPictureIsShownOneToOne) {
         for (const double dx : {-0.5, 0.0, 0.5}) {
             const QPoint corner(static_cast<int>(std::floor(place.x() * ratio + dx)),
                                 static_cast<int>(std::floor(place.y() * ratio + dy)));
-            if (ShowsOneToOne(window, corner, picture, visible))
+            if (showsOneToOne(window, corner, picture, visible))
                 shownAt = corner;
         }
     EXPECT_TRUE(shownAt.has_value())
@@ -210,6 +210,6 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") && runtimeDir.isValid())
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     QApplication application(argc, argv);
-    sirius::InstallFontSubstitutes();
+    sirius::installFontSubstitutes();
     return RUN_ALL_TESTS();
 }

@@ -15,43 +15,43 @@
 namespace sirius::testing {
 
 // The program's table, computed once per test program.
-inline const EphemerisTable& ComputedTable() {
+inline const EphemerisTable& computedTable() {
     static const std::unique_ptr<EphemerisTable> table = [] {
         auto computed = std::make_unique<EphemerisTable>();
-        ComputeEphemeris(*computed);
+        computeEphemeris(*computed);
         return computed;
     }();
     return *table;
 }
 
-inline QRgb Pixel(const QImage& image, int x, int y) {
+inline QRgb pixel(const QImage& image, int x, int y) {
     return image.pixel(x, y) | 0xff000000;
 }
 
-inline bool IsWhite(QRgb c) {
+inline bool isWhite(QRgb c) {
     return (c & 0xffffff) == 0xffffff;
 }
-inline bool IsBlack(QRgb c) {
+inline bool isBlack(QRgb c) {
     return (c & 0xffffff) == 0;
 }
 
 // Bounding box of the pixels within `area` that satisfy `test`; empty if none.
-template <typename Test> QRect BoxOf(const QImage& image, const QRect& area, Test test) {
+template <typename Test> QRect boxOf(const QImage& image, const QRect& area, Test test) {
     const QRect clipped = area & image.rect();
     QRect box;
     for (int y = clipped.top(); y <= clipped.bottom(); ++y)
         for (int x = clipped.left(); x <= clipped.right(); ++x)
-            if (test(Pixel(image, x, y)))
+            if (test(pixel(image, x, y)))
                 box |= QRect(x, y, 1, 1);
     return box;
 }
 
-inline QRect InkBox(const QImage& image, const QRect& area) {
-    return BoxOf(image, area, [](QRgb c) { return !IsWhite(c); });
+inline QRect inkBox(const QImage& image, const QRect& area) {
+    return boxOf(image, area, [](QRgb c) { return !isWhite(c); });
 }
 
-inline QRect ImageInkBox(const QImage& image) {
-    return InkBox(image, image.rect());
+inline QRect imageInkBox(const QImage& image) {
+    return inkBox(image, image.rect());
 }
 
 // A box as first and last pixel on each axis, the way the expectations are written.
@@ -63,7 +63,7 @@ struct PixelBox {
     }
 };
 
-inline PixelBox ToPixelBox(const QRect& r) {
+inline PixelBox toPixelBox(const QRect& r) {
     if (r.isEmpty())
         return {0, 0, -1, -1};
     return {r.left(), r.top(), r.right(), r.bottom()};
