@@ -101,7 +101,8 @@ int showWindow(int argc, char** argv, const CommandLine& command) {
     DisplayCheck displayCheck;
     QApplication application(argc, argv);
     displayCheck.release();
-    useLanguage(application, languageFor(command));
+    const Language wanted = languageFor(command);
+    const Language language = useLanguage(application, wanted) ? wanted : Language::German;
     if (!command.understood) {
         // Now that the toolkit has taken its own options, anything else left
         // is reported as Qt's parser does, and ends the program.
@@ -113,7 +114,7 @@ int showWindow(int argc, char** argv, const CommandLine& command) {
     installFontSubstitutes();
     applyVisualStyle(application); // reports a failure itself and goes on with the default look
 
-    MainWindow window;
+    MainWindow window(language);
     QGuiApplication::setApplicationDisplayName(window.windowTitle());
     // Without a window manager nothing maximises the window: it is given the
     // screen's working area first, which is what maximised means.

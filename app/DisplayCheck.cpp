@@ -1,11 +1,11 @@
 #include "DisplayCheck.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace sirius {
 
@@ -17,33 +17,30 @@ const char* const kNoDisplayMessage =
 
 namespace {
 
-struct HeldMessage {
-    QtMsgType type;
-    QByteArray file, function, category;
-    int line;
-    QString text;
-};
+bool isPlatformPluginCategory(const char* category) {
+    return category != nullptr && std::strncmp(category, "qt.qpa.", 7) == 0;
+}
 
-QList<HeldMessage>* held = nullptr;
-QtMessageHandler previousHandler = nullptr;
-
-// A platform that cannot be started is the one fatal error Qt raises while
-// the application object is being constructed.
-void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+// Qt's message handler is a plain function without a context of its own, so
+// this one keeps no state: a platform that cannot be started is the one fatal
+// error Qt raises while the application object is being constructed.
+void checkDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         std::fputs(kNoDisplayMessage, stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
-    held->append({type, QByteArray(context.file), QByteArray(context.function),
-                  QByteArray(context.category), context.line, text});
+    if (isPlatformPluginCategory(context.category))
+        return;
+    const QByteArray line = qFormatLogMessage(type, context, text).toLocal8Bit() + '\n';
+    std::fputs(line.constData(), stderr);
+    std::fflush(stderr);
 }
 
 } // namespace
 
 DisplayCheck::DisplayCheck() {
-    held = new QList<HeldMessage>;
-    previousHandler = qInstallMessageHandler(holdOrFail);
+    qInstallMessageHandler(checkDisplay);
 }
 
 DisplayCheck::~DisplayCheck() {
@@ -51,17 +48,10 @@ DisplayCheck::~DisplayCheck() {
 }
 
 void DisplayCheck::release() {
-    if (held == nullptr)
+    if (released_)
         return;
-    qInstallMessageHandler(previousHandler);
-    for (const HeldMessage& m : *held) {
-        const QMessageLogContext context(m.file.isNull() ? nullptr : m.file.constData(), m.line,
-                                         m.function.isNull() ? nullptr : m.function.constData(),
-                                         m.category.isNull() ? nullptr : m.category.constData());
-        qt_message_output(m.type, context, m.text);
-    }
-    delete held;
-    held = nullptr;
+    qInstallMessageHandler(nullptr); // Qt's own handler again
+    released_ = true;
 }
 
 } // namespace sirius

@@ -72,7 +72,7 @@ void MainWindow::drawRowFrame(int row) {
     const FrameMode mode = chosenFrameMode();
     const QImage* orbitChart =
         currentOrbitChart->hasPicture() ? &currentOrbitChart->picture() : nullptr;
-    views_->drawRowFrame(ephemeris[row], mode, currentTrackChart->picture(), orbitChart);
+    views_->drawRowFrame((*table_)[row], mode, currentTrackChart->picture(), orbitChart);
     rowOnShow_ = row;
     modeOnShow_ = mode;
 }
@@ -80,7 +80,7 @@ void MainWindow::drawRowFrame(int row) {
 FrameOnShow MainWindow::shownFrame() const {
     const QImage* picture =
         modeOnShow_ == FrameMode::Ellipse ? views_->orbitBuffer() : views_->trackBuffer();
-    return {picture, modeOnShow_, rowOnShow_, yearOffset};
+    return {picture, modeOnShow_, rowOnShow_, playback_.yearOffset};
 }
 
 } // namespace sirius

@@ -9,8 +9,6 @@ namespace sirius {
 
 namespace {
 
-Language chosenLanguage = Language::German;
-
 // The translation lrelease makes from translations/sirius-system_en.ts.
 constexpr char kEnglishTranslation[] = ":/i18n/sirius-system_en.qm";
 
@@ -57,12 +55,7 @@ bool useLanguage(QCoreApplication& app, Language language) {
     install(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                      (language == Language::English ? QStringLiteral("/qtbase_en.qm")
                                                     : QStringLiteral("/qtbase_de.qm")));
-    chosenLanguage = language;
     return true;
-}
-
-Language currentLanguage() {
-    return chosenLanguage;
 }
 
 } // namespace sirius

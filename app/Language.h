@@ -23,11 +23,9 @@ Language languageForUser(const QStringList& uiLanguages);
 
 // Makes `language` the program's language: installs the translation of the
 // window's texts into `app` (nothing to install for German). Call it before
-// the window is made. Returns false if the translation cannot be loaded; the
-// program then stays German.
+// the window is made, and give the window the language that is in use.
+// Returns false if the translation cannot be loaded; the program then stays
+// German.
 bool useLanguage(QCoreApplication& app, Language language);
-
-// The language chosen by UseLanguage; German until then.
-Language currentLanguage();
 
 } // namespace sirius

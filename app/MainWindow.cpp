@@ -193,7 +193,8 @@ PaintBox* makePaintBox(QWidget* parent, const char* designName, const QRect& pla
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+MainWindow::MainWindow(Language language, QWidget* parent)
+    : QWidget(parent), language_(language), table_(std::make_unique<EphemerisTable>()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Bewegung des Sirius-Systems"));
     setFont(windowFont());
@@ -219,14 +220,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
                                     yearReadout,
                                     apparentSeparationReadout,
                                     trueSeparationReadout};
-    navigation_ = std::make_unique<TimeNavigation>(*this, controls);
-    animation_ = std::make_unique<Animation>(*this, controls, *navigation_);
+    navigation_ = std::make_unique<TimeNavigation>(*this, controls, playback_, *table_);
+    animation_ = std::make_unique<Animation>(*this, controls, *navigation_, playback_);
     bindHandlers();
     skyViewMenu =
-        new SkyViewMenu(*this, {trackView, orbitView}, ephemeris, [this] { return shownFrame(); });
-
-    stopRequested = false;
-    currentRow = kFirstShownRow;
+        new SkyViewMenu(*this, {trackView, orbitView}, *table_, [this] { return shownFrame(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -387,7 +385,7 @@ void MainWindow::buildPreparationScreen() {
     preparationScreen = makePanel(this, "Panel10", kBackgroundColour, {8, 8, 1001, 705});
     // Its top 3 rows are cut off; drawn at the screen's device pixel ratio.
     informationPicture = makeImage(preparationScreen, "Image10", {14, -3, 971, 656});
-    informationPicture->setPicture(DrawInformationPicture(devicePixelRatioF(), currentLanguage()));
+    informationPicture->setPicture(DrawInformationPicture(devicePixelRatioF(), language_));
     startPlate = makeShape(preparationScreen, "Shape3", kPlateColour, {264, 650, 473, 49});
     simulationButton =
         makeButton(preparationScreen, "Button6", tr("Simulation"), {432, 664, 169, 29});

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Animation.h"
+#include "EphemerisTable.h"
 #include "FrameMode.h"
+#include "Language.h"
 #include "PlaybackState.h"
 #include "PlaybackWindow.h"
 #include "SkyViews.h"
@@ -41,12 +43,15 @@ struct FrameOnShow;
 //   ModeHandlers.cpp  the mode buttons, the star choice and the chart options;
 //   FrameDrawing.cpp  which chart and which frame the checked buttons call for.
 // Time navigation and the animation are classes of their own (playback/),
-// which the window owns and forwards to.
+// which the window owns and forwards to. The window owns the table it
+// computes at start-up and the playback state its handlers share.
 class MainWindow : public QWidget, public PlaybackWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // `language` is the language of the installed translation, for the
+    // information picture, which is drawn rather than translated.
+    explicit MainWindow(Language language = Language::German, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Window background and the frame around the view panels.
@@ -144,6 +149,12 @@ public:
     void onCloseRequested();
     // True once the start-up work has finished.
     bool activated() const { return activated_; }
+    // The table of positions, filled during the start-up.
+    const EphemerisTable& ephemeris() const { return *table_; }
+    // Where the animation stands: read by the handlers, changed by them, by
+    // the time navigation and by the animation.
+    PlaybackState& playbackState() { return playback_; }
+    const PlaybackState& playbackState() const { return playback_; }
     // Releases the two frame buffers; called when the event loop has ended.
     void releaseBuffers();
 
@@ -205,6 +216,9 @@ private:
     void drawChartPictures();
     void applyStarChoice();
 
+    Language language_;
+    std::unique_ptr<EphemerisTable> table_; // about 110 kB
+    PlaybackState playback_;
     std::unique_ptr<SkyViews> views_;
     std::unique_ptr<TimeNavigation> navigation_;
     std::unique_ptr<Animation> animation_;

@@ -110,8 +110,8 @@ void MainWindow::applyStarChoice() {
     showModePanels();
     selectTrackBackground();
     processMessages();
-    stopRequested = true;
-    setPosition(*timeBar, currentRow);
+    playback_.stopRequested = true;
+    setPosition(*timeBar, playback_.currentRow);
     showCurrentRow();
 }
 
@@ -119,13 +119,13 @@ void MainWindow::applyStarChoice() {
 // its next frame shows the new chart; while stopped the current row is redrawn.
 void MainWindow::onTrackChartOptionChosen() {
     selectTrackBackground();
-    if (stopRequested)
+    if (playback_.stopRequested)
         showCurrentRow();
 }
 
 void MainWindow::onOrbitChartOptionChosen(ImageControl* chart) {
     currentOrbitChart = chart;
-    if (stopRequested)
+    if (playback_.stopRequested)
         showCurrentRow();
 }
 

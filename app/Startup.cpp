@@ -35,7 +35,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::startUp() {
     background->setGeometry(rect());
-    delayCount = delayCountForSpeed(speedBar->value());
+    playback_.delayCount = delayCountForSpeed(speedBar->value());
     processMessages(); // paints the preparation screen before the computation
     showModePanels();
     selectTrackBackground();
@@ -50,16 +50,16 @@ void MainWindow::startUp() {
     // Runs the mode's handler only if a key pressed during the preparation has
     // chosen another mode.
     properMotionMode->check();
-    yearOffset = kYearOffsetLaterWindow;
+    playback_.yearOffset = kYearOffsetLaterWindow;
     showReadouts(kFirstShownRow);
     showCurrentRow(); // the first frame, behind the preparation screen
     activated_ = true;
 }
 
 void MainWindow::prepareEphemeris() {
-    stopRequested = false;
+    playback_.stopRequested = false;
     processMessages(); // the only time during the computation
-    computeEphemeris(ephemeris, [this](int row) {
+    computeEphemeris(*table_, [this](int row) {
         // Each new position reaches the screen at once; no input is handled.
         progressBar->showPosition(row);
     });
@@ -70,7 +70,7 @@ void MainWindow::prepareEphemeris() {
 // At the views' device pixel ratio: the charts are copied into the frame
 // buffers as they are, and shown one to one on the screen's device pixels.
 void MainWindow::drawChartPictures() {
-    ChartPictures charts = drawCharts(ephemeris, trackPaintBox->devicePixelRatioF());
+    ChartPictures charts = drawCharts(*table_, trackPaintBox->devicePixelRatioF());
     centreLineChart->setPicture(std::move(charts.centreLineChart));
     siriusAPathChart->setPicture(std::move(charts.siriusAPathChart));
     bothPathsChart->setPicture(std::move(charts.bothPathsChart));
@@ -94,14 +94,14 @@ void MainWindow::onInfoClicked() {
 
 void MainWindow::onEndClicked() {
     processMessages();
-    stopRequested = true;
+    playback_.stopRequested = true;
     processMessages();
     close();
 }
 
 void MainWindow::onCloseRequested() {
     processMessages();
-    stopRequested = true; // every running animation ends without another frame
+    playback_.stopRequested = true; // every running animation ends without another frame
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

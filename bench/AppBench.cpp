@@ -55,7 +55,7 @@ void BM_FrameStep(benchmark::State& state) {
         form->coupledMode->setChecked(true);
         form->siriusAAndB->setChecked(true);
     }
-    sirius::delayCount = 0;
+    form->playbackState().delayCount = 0; // the frame steps without their pause
     int frameSteps = 0;
     QTimer stopper; // fires once in every frame step's message processing
     stopper.setInterval(0);
@@ -73,14 +73,13 @@ void BM_FrameStep(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The pause after a frame is DelayCount iterations of BusyDelay; the rate
+// The pause after a frame is delayCount iterations of busyDelay; the rate
 // (iterations per second, divide by 1000 for per millisecond) tells how long
 // the pause lasts at each speed on this machine.
 void BM_BusyDelay(benchmark::State& state) {
     constexpr std::int32_t kIterations = 100000;
     for (auto _ : state) {
-        sirius::delayCount = kIterations;
-        sirius::busyDelay();
+        sirius::busyDelay(kIterations);
     }
     state.counters["iterations"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * kIterations, benchmark::Counter::kIsRate);

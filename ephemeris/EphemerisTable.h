@@ -21,7 +21,12 @@ struct EphemerisRow {
 };
 
 // The table of rows 1 to 1550. Rows 1 to 1531 are filled by the orbit
-// integration, the rest stay zero. Indexing is 1-based and range-checked.
+// integration, the rest stay zero. Indexing is 1-based and always checked: a
+// row outside 1 ... 1550 is a fault of the program, which then prints the row
+// and aborts rather than read or write beside the table.
+//
+// About 110 kB: whoever computes the table owns it (on the heap) and hands it
+// to its readers by const reference.
 class EphemerisTable {
 public:
     static constexpr int kFirstRow = 1;
@@ -36,8 +41,5 @@ private:
 
     std::array<EphemerisRow, kLastRow> rows_{};
 };
-
-// The program's one table, filled once at start and read-only afterwards.
-extern EphemerisTable ephemeris;
 
 } // namespace sirius

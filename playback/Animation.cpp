@@ -12,17 +12,17 @@
 namespace sirius {
 
 Animation::Animation(PlaybackWindow& window, const PlaybackControls& controls,
-                     TimeNavigation& navigation)
-    : window_(window), controls_(controls), navigation_(navigation) {}
+                     TimeNavigation& navigation, PlaybackState& state)
+    : window_(window), controls_(controls), navigation_(navigation), state_(state) {}
 
-void busyDelay() {
-    if (delayCount <= 0)
+void busyDelay(std::int32_t iterations) {
+    if (iterations <= 0)
         return;
     // Volatile input and output: the compiler may neither fold the sine nor
     // drop the loop, so every iteration does its full work.
     volatile long double angle = 0.12382254572549457L; // [rad]
     volatile double result = 0.0;
-    for (std::int32_t n = 0; n < delayCount; ++n) {
+    for (std::int32_t n = 0; n < iterations; ++n) {
         const long double root = std::sqrt(std::fabs(std::sin(static_cast<long double>(angle))));
         result = static_cast<double>(root * root);
     }
@@ -38,33 +38,33 @@ void Animation::playFrames(int startRow) {
         window_.drawRowFrame(i);
         navigation_.showReadouts(i);
         i = i + 1;
-        currentRow = i;
+        state_.currentRow = i;
         processMessages();
-        busyDelay();
-        if (i > kLastAnimatedRow || stopRequested || restartRequested_)
+        busyDelay(state_.delayCount);
+        if (i > kLastAnimatedRow || state_.stopRequested || restartRequested_)
             break;
     }
     if (i > kLastAnimatedRow)
-        currentRow = kFirstShownRow;
+        state_.currentRow = kFirstShownRow;
 }
 
-// Passes from CurrentRow until StopRequested; a pass that reaches its end has
-// set CurrentRow back to the first row.
+// Passes from currentRow until stopRequested; a pass that reaches its end has
+// set currentRow back to the first row.
 void Animation::runPlayback() {
     running_ = true;
-    stopRequested = false;
+    state_.stopRequested = false;
     do {
         restartRequested_ = false;
-        playFrames(currentRow);
+        playFrames(state_.currentRow);
         processMessages();
-    } while (!stopRequested);
+    } while (!state_.stopRequested);
     running_ = false;
 }
 
 // START pressed while a run is already going (held space bar: about 30 presses
 // a second) must not open a run inside the run, one stack level per press,
 // until the stack overflows. It asks the active run to begin a new pass from
-// CurrentRow instead, which is the row the animation would draw next anyway.
+// currentRow instead, which is the row the animation would draw next anyway.
 void Animation::start() {
     if (running_) {
         restartRequested_ = true;
@@ -74,7 +74,7 @@ void Animation::start() {
 }
 
 void Animation::onTrackStartClicked() {
-    stopRequested = false;
+    state_.stopRequested = false;
     controls_.timeBar->setEnabled(false);
     controls_.earlierWindow->setEnabled(false);
     controls_.laterWindow->setEnabled(false);
@@ -83,31 +83,31 @@ void Animation::onTrackStartClicked() {
 }
 
 void Animation::onOrbitStartClicked() {
-    stopRequested = false;
+    state_.stopRequested = false;
     controls_.timeBar->setEnabled(false); // the time windows stay usable
     if (window_.ellipseModeChosen())
         start();
 }
 
 void Animation::onStopClicked() {
-    stopRequested = true;
+    state_.stopRequested = true;
     processMessages();
     // A START handled in that message processing has asked the run to go on:
     // the time controls stay as START left them, disabled, while it runs.
-    if (!stopRequested)
+    if (!state_.stopRequested)
         return;
     controls_.timeBar->setEnabled(true);
     controls_.earlierWindow->setEnabled(true);
     controls_.laterWindow->setEnabled(true);
     processMessages();
-    if (!stopRequested)
+    if (!state_.stopRequested)
         return;
-    setPosition(*controls_.timeBar, currentRow);
+    setPosition(*controls_.timeBar, state_.currentRow);
     controls_.timeBar->setFocus();
 }
 
 void Animation::onSpeedChanged() {
-    delayCount = delayCountForSpeed(controls_.speedBar->value());
+    state_.delayCount = delayCountForSpeed(controls_.speedBar->value());
 }
 
 } // namespace sirius

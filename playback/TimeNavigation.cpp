@@ -1,8 +1,6 @@
 #include "TimeNavigation.h"
 
 #include "CalendarYear.h"
-#include "EphemerisTable.h"
-#include "PlaybackState.h"
 #include "ReadoutFormat.h"
 #include "ScrollPosition.h"
 
@@ -11,39 +9,40 @@
 
 namespace sirius {
 
-TimeNavigation::TimeNavigation(PlaybackWindow& window, const PlaybackControls& controls)
-    : window_(window), controls_(controls) {}
+TimeNavigation::TimeNavigation(PlaybackWindow& window, const PlaybackControls& controls,
+                               PlaybackState& state, const EphemerisTable& table)
+    : window_(window), controls_(controls), state_(state), table_(table) {}
 
 void TimeNavigation::showCurrentRow() {
-    stopRequested = true;
-    // A running animation advances CurrentRow without moving the bar; catching
-    // up runs OnTimeBarMoved once, nested, which finds the bar in place and
+    state_.stopRequested = true;
+    // A running animation advances currentRow without moving the bar; catching
+    // up runs onTimeBarMoved once, nested, which finds the bar in place and
     // goes no deeper.
-    setPosition(*controls_.timeBar, currentRow);
-    const int row = currentRow;
+    setPosition(*controls_.timeBar, state_.currentRow);
+    const int row = state_.currentRow;
     window_.selectTrackBackground();
     window_.drawRowFrame(row);
     showReadouts(row);
 }
 
 void TimeNavigation::showReadouts(int row) {
-    const EphemerisRow& r = ephemeris[row];
-    controls_.yearReadout->setText(formatYear(calendarYear(r.t, yearOffset)));
+    const EphemerisRow& r = table_[row];
+    controls_.yearReadout->setText(formatYear(calendarYear(r.t, state_.yearOffset)));
     controls_.apparentSeparationReadout->setText(formatSeparation(r.apparentSeparation));
     controls_.trueSeparationReadout->setText(formatSeparation(r.trueSeparation));
 }
 
 void TimeNavigation::onTimeBarMoved() {
-    currentRow = controls_.timeBar->value();
+    state_.currentRow = controls_.timeBar->value();
     showCurrentRow();
 }
 
 void TimeNavigation::onBackClicked() {
-    stopRequested = true;
+    state_.stopRequested = true;
     window_.drawRowFrame(kFirstShownRow); // on the chart selected at the moment
     showReadouts(kFirstShownRow);
     setPosition(*controls_.timeBar, kFirstShownRow);
-    currentRow = kFirstShownRow;
+    state_.currentRow = kFirstShownRow;
 }
 
 void TimeNavigation::onEarlierWindowChosen() {
@@ -57,8 +56,8 @@ void TimeNavigation::onLaterWindowChosen() {
 // Both windows show the same rows; only the year differs. The row comes from
 // the time bar, which no animation moves.
 void TimeNavigation::chooseTimeWindow(double yearOffset) {
-    sirius::yearOffset = yearOffset;
-    currentRow = controls_.timeBar->value();
+    state_.yearOffset = yearOffset;
+    state_.currentRow = controls_.timeBar->value();
     showCurrentRow();
 }
 

@@ -12,11 +12,12 @@ namespace sirius {
 
 namespace {
 
+constexpr char kGroupName[] = "radioButtonGroup";
+
 // The radio buttons of one parent form one exclusive group. Qt's own
 // auto-exclusivity would also take in the buttons of nested panels, so each
 // parent gets an explicit group of its direct radio-button children.
 QButtonGroup* groupOf(QWidget* parent) {
-    static const char* const kGroupName = "radioButtonGroup";
     auto* group = parent->findChild<QButtonGroup*>(QString::fromLatin1(kGroupName),
                                                    Qt::FindDirectChildrenOnly);
     if (group == nullptr) {

@@ -23,19 +23,19 @@ TEST_F(AnimationTest, StoppShowsTheRowAfterTheLastFrameAndMovesTheBarThere) {
     // Frames 1 ... 49 animated; "Stopp" moves the bar, whose change event shows row 50.
     std::vector<int> expected = rows(1, 50);
     EXPECT_EQ(form->drawnRows, expected);
-    EXPECT_EQ(currentRow, 50);
+    EXPECT_EQ(state().currentRow, 50);
     EXPECT_EQ(form->timeBar->value(), 50);
     EXPECT_TRUE(form->timeBar->isEnabled());
     EXPECT_TRUE(form->earlierWindow->isEnabled());
     EXPECT_TRUE(form->laterWindow->isEnabled());
     EXPECT_TRUE(form->timeBar->hasFocus());
-    EXPECT_TRUE(stopRequested);
+    EXPECT_TRUE(state().stopRequested);
     EXPECT_EQ(form->yearReadout->text(), QStringLiteral("1899.2")); // T = 4.9
 }
 
 TEST_F(AnimationTest, StartDisablesTheTimeControlsWhileItRuns) {
     bool disabledDuringRun = false;
-    WhenDuringRun check([] { return currentRow == 5; },
+    WhenDuringRun check([this] { return state().currentRow == 5; },
                         [&] {
                             disabledDuringRun =
                                 !form->timeBar->isEnabled() && !form->earlierWindow->isEnabled() &&
@@ -48,20 +48,20 @@ TEST_F(AnimationTest, StartDisablesTheTimeControlsWhileItRuns) {
 
 // "Stopp" and START handled in the same frame step's message processing, the
 // START inside the pause of "Stopp", while the time bar already stands at
-// CurrentRow (the last frame step of a pass begun at the bar's row 1504): the
+// currentRow (the last frame step of a pass begun at the bar's row 1504): the
 // run goes on, and so the time controls stay disabled and without the focus.
 TEST_F(AnimationTest, StoppAndStartInOneFrameStepKeepTheControlsOfTheGoingRun) {
     form->timeBar->setValue(kLastShownRow);
-    WhenDuringRun both([] { return currentRow == kLastShownRow; },
+    WhenDuringRun both([this] { return state().currentRow == kLastShownRow; },
                        [this] {
                            QMetaObject::invokeMethod(form->trackStartButton,
                                                      &QAbstractButton::click, Qt::QueuedConnection);
                            click(form->stopButton);
                        });
     bool running = false, controlsDisabled = false, barWithoutFocus = false;
-    WhenDuringRun check([&] { return both.fired() && currentRow == 20; },
+    WhenDuringRun check([&] { return both.fired() && state().currentRow == 20; },
                         [&] {
-                            running = !stopRequested;
+                            running = !state().stopRequested;
                             controlsDisabled = !form->timeBar->isEnabled() &&
                                                !form->earlierWindow->isEnabled() &&
                                                !form->laterWindow->isEnabled();
@@ -89,9 +89,9 @@ TEST_F(AnimationTest, PassesEndAtRow1503AndWrapToRowOne) {
     form->timeBar->setValue(1495);
     form->drawnRows.clear();
     int passes = 0;
-    WhenDuringRun stop([&] { return currentRow == 1 && ++passes == 2; },
+    WhenDuringRun stop([&] { return state().currentRow == 1 && ++passes == 2; },
                        [this] { click(form->stopButton); });
-    // Stops when the second wrap has set CurrentRow to 1.
+    // Stops when the second wrap has set currentRow to 1.
     click(form->trackStartButton);
     std::vector<int> expected = rows(1495, 1503);
     const std::vector<int> fullPass = rows(1, 1503);
@@ -108,7 +108,7 @@ TEST_F(AnimationTest, StopInTheLastFrameStepOfAPassIsFollowedByTheWrap) {
     runUntilRow(1504);
     EXPECT_EQ(form->timeBar->value(), 1504);
     EXPECT_EQ(form->drawnRows.back(), 1504);
-    EXPECT_EQ(currentRow, 1);
+    EXPECT_EQ(state().currentRow, 1);
     form->drawnRows.clear();
     runUntilRow(3);
     EXPECT_EQ(form->drawnRows.front(), 1);
@@ -117,9 +117,9 @@ TEST_F(AnimationTest, StopInTheLastFrameStepOfAPassIsFollowedByTheWrap) {
 TEST_F(AnimationTest, ZurueckDuringARunShowsRowOne) {
     form->timeBar->setValue(100);
     form->drawnRows.clear();
-    WhenDuringRun back([] { return currentRow == 120; }, [this] { click(form->backButton); });
+    WhenDuringRun back([this] { return state().currentRow == 120; }, [this] { click(form->backButton); });
     click(form->trackStartButton);
-    EXPECT_EQ(currentRow, 1);
+    EXPECT_EQ(state().currentRow, 1);
     EXPECT_EQ(form->timeBar->value(), 1);
     EXPECT_TRUE(form->timeBar->isEnabled());        // it moved, so it is usable again
     EXPECT_FALSE(form->earlierWindow->isEnabled()); // the time windows keep their state
@@ -133,36 +133,36 @@ TEST_F(AnimationTest, TimeWindowDuringAnEllipseRunJumpsBackToTheBarsRow) {
     form->timeBar->setValue(200);
     form->drawnRows.clear();
     bool windowsEnabledDuringRun = false;
-    WhenDuringRun choose([] { return currentRow == 210; },
+    WhenDuringRun choose([this] { return state().currentRow == 210; },
                          [&] {
                              windowsEnabledDuringRun = form->earlierWindow->isEnabled();
                              clickRadio(form->earlierWindow);
                          });
     click(form->orbitStartButton);
     EXPECT_TRUE(windowsEnabledDuringRun);
-    EXPECT_EQ(currentRow, 200);
+    EXPECT_EQ(state().currentRow, 200);
     EXPECT_EQ(form->drawnRows.back(), 200);
     EXPECT_FALSE(form->timeBar->isEnabled());                       // its position did not change
     EXPECT_EQ(form->yearReadout->text(), QStringLiteral("1763.8")); // 19.9 + 1743.9295
 }
 
 TEST_F(AnimationTest, InfoDuringARunLeavesItRunning) {
-    WhenDuringRun info([] { return currentRow == 20; }, [this] { click(form->infoButton); });
-    WhenDuringRun back([] { return currentRow == 40; }, [this] { click(form->simulationButton); });
+    WhenDuringRun info([this] { return state().currentRow == 20; }, [this] { click(form->infoButton); });
+    WhenDuringRun back([this] { return state().currentRow == 40; }, [this] { click(form->simulationButton); });
     runUntilRow(60);
     EXPECT_EQ(form->drawnRows, rows(1, 60));
     EXPECT_FALSE(form->preparationScreen->isVisible());
 }
 
 TEST_F(AnimationTest, EndeDuringARunEndsItWithoutAnotherFrame) {
-    WhenDuringRun ende([] { return currentRow == 20; }, [this] { click(form->endButton); });
+    WhenDuringRun ende([this] { return state().currentRow == 20; }, [this] { click(form->endButton); });
     click(form->trackStartButton);
     EXPECT_EQ(form->drawnRows, rows(1, 19));
     EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(AnimationTest, ClosingTheWindowDuringARunEndsItWithoutAnotherFrame) {
-    WhenDuringRun close([] { return currentRow == 20; }, [this] { form->close(); });
+    WhenDuringRun close([this] { return state().currentRow == 20; }, [this] { form->close(); });
     click(form->trackStartButton);
     EXPECT_EQ(form->drawnRows, rows(1, 19));
     EXPECT_FALSE(form->isVisible());
@@ -172,7 +172,7 @@ TEST_F(AnimationTest, SpeedBarSetsThePause) {
     const std::pair<int, int> cases[] = {{10, 1000000}, {7000, 301000}, {10000, 1000}};
     for (const auto& [position, delay] : cases) {
         form->speedBar->setValue(position);
-        EXPECT_EQ(delayCount, delay) << "position " << position;
+        EXPECT_EQ(state().delayCount, delay) << "position " << position;
     }
 }
 
@@ -211,8 +211,8 @@ TEST_F(AnimationTest, ManyStartPressesDuringARunKeepOneRun) {
         const int prev = form->drawnRows[k - 1];
         ASSERT_EQ(form->drawnRows[k], prev == 1503 ? 1 : prev + 1) << "frame " << k;
     }
-    EXPECT_EQ(form->drawnRows.back(), currentRow);
-    EXPECT_TRUE(stopRequested);
+    EXPECT_EQ(form->drawnRows.back(), state().currentRow);
+    EXPECT_TRUE(state().stopRequested);
 }
 
 } // namespace

@@ -163,17 +163,18 @@ private:
         if (ellipse) {
             ASSERT_TRUE(shown(form_.separationsPanel)) << "step " << done_;
         }
-        ASSERT_GE(currentRow, 1) << "step " << done_;
-        ASSERT_LE(currentRow, 1505) << "step " << done_;
+        const PlaybackState& state = form_.playbackState();
+        ASSERT_GE(state.currentRow, 1) << "step " << done_;
+        ASSERT_LE(state.currentRow, 1505) << "step " << done_;
         ASSERT_GE(form_.timeBar->value(), 1);
         ASSERT_LE(form_.timeBar->value(), 1504);
         ASSERT_LE(runsUnderWay(), 1) << "step " << done_; // never a run inside a run
-        const bool stopped = stopRequested && runsUnderWay() == 0;
+        const bool stopped = state.stopRequested && runsUnderWay() == 0;
         if (stopped && !form_.drawnRows.empty()) {
             const int onShow = form_.drawnRows.back();
-            const EphemerisRow& r = ephemeris[onShow];
+            const EphemerisRow& r = form_.ephemeris()[onShow];
             ASSERT_EQ(form_.yearReadout->text(), formatYear(static_cast<long double>(r.t) +
-                                                            static_cast<long double>(yearOffset)))
+                                                            static_cast<long double>(state.yearOffset)))
                 << "step " << done_ << ", row " << onShow;
             ASSERT_EQ(form_.apparentSeparationReadout->text(), formatSeparation(r.apparentSeparation))
                 << "step " << done_;

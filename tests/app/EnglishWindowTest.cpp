@@ -23,7 +23,7 @@ using testing::linesDifferFrom;
 
 class EnglishWindowTest : public ::testing::Test {
 protected:
-    MainWindow form;
+    MainWindow form{Language::English};
 };
 
 TEST_F(EnglishWindowTest, CaptionsAndTitleAreEnglish) {

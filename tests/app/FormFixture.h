@@ -74,10 +74,10 @@ protected:
         form->speedBar->setValue(form->speedBar->maximum());
         form->drawnRows.clear();
     }
-    void TearDown() override {
-        stopRequested = true;
-        form.reset();
-    }
+    void TearDown() override { form.reset(); }
+
+    // The window's playback state, as its handlers leave it.
+    const PlaybackState& state() const { return form->playbackState(); }
 
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     // Clicks a radio button on its indicator, where it takes clicks.
@@ -85,9 +85,10 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
     }
     // Starts the animation with the START of the current mode and stops it
-    // with "Stopp" as soon as CurrentRow reaches `row`.
+    // with "Stopp" as soon as currentRow reaches `row`.
     void runUntilRow(int row) {
-        WhenDuringRun stop([=] { return currentRow == row; }, [this] { click(form->stopButton); });
+        WhenDuringRun stop([this, row] { return state().currentRow == row; },
+                           [this] { click(form->stopButton); });
         click(form->trackStartButton->isVisible() ? form->trackStartButton
                                                   : form->orbitStartButton);
     }

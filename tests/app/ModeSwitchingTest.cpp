@@ -100,11 +100,11 @@ TEST_F(ModeSwitchingTest, FramesAreDrawnInTheViewOfTheMode) {
 }
 
 TEST_F(ModeSwitchingTest, ModeButtonDuringARunStopsItAndShowsTheNextRow) {
-    WhenDuringRun change([] { return currentRow == 30; },
+    WhenDuringRun change([this] { return state().currentRow == 30; },
                          [this] { clickRadio(form->ellipseMode); });
     click(form->trackStartButton);
-    EXPECT_TRUE(stopRequested);
-    EXPECT_EQ(currentRow, 30);
+    EXPECT_TRUE(state().stopRequested);
+    EXPECT_EQ(state().currentRow, 30);
     EXPECT_EQ(form->drawnRows.back(), 30);
     EXPECT_EQ(form->timeBar->value(), 30);
     EXPECT_TRUE(form->timeBar->isEnabled());
@@ -115,10 +115,10 @@ TEST_F(ModeSwitchingTest, ModeButtonDuringARunStopsItAndShowsTheNextRow) {
 TEST_F(ModeSwitchingTest, StarButtonDuringARunStopsIt) {
     enter(State::CoupledA);
     form->drawnRows.clear();
-    WhenDuringRun change([] { return currentRow == 25; },
+    WhenDuringRun change([this] { return state().currentRow == 25; },
                          [this] { clickRadio(form->siriusAAndB); });
     click(form->trackStartButton);
-    EXPECT_EQ(currentRow, 25);
+    EXPECT_EQ(state().currentRow, 25);
     EXPECT_EQ(form->drawnRows.back(), 25);
     EXPECT_EQ(form->timeBar->value(), 25);
     EXPECT_TRUE(form->timeBar->isEnabled());
@@ -128,7 +128,7 @@ TEST_F(ModeSwitchingTest, StarButtonDuringARunStopsIt) {
 TEST_F(ModeSwitchingTest, ChartOptionsSpareARunAndRedrawWhileStopped) {
     enter(State::CoupledAB);
     form->drawnRows.clear();
-    WhenDuringRun option([] { return currentRow == 10; },
+    WhenDuringRun option([this] { return state().currentRow == 10; },
                          [this] { clickRadio(form->trackWithPaths); });
     runUntilRow(40);
     std::vector<int> expected(40);
@@ -170,7 +170,7 @@ TEST_F(ModeSwitchingTest, SiriusAAfterCentreOfMassKeepsTheHiddenOption) {
 }
 
 TEST_F(ModeSwitchingTest, ClickOnTheCheckedButtonChangesNothing) {
-    WhenDuringRun again([] { return currentRow == 10; },
+    WhenDuringRun again([this] { return state().currentRow == 10; },
                         [this] {
                             clickRadio(form->properMotionMode);
                             clickRadio(form->laterWindow);

@@ -68,21 +68,21 @@ TEST(PushButtonKeys, ReturnAndEnterUncoverAndBringBackTheMainView) {
 class PlaybackKeysTest : public FormTest {};
 
 TEST_F(PlaybackKeysTest, ReturnStartsStopsAndGoesBackAndEnterEnds) {
-    WhenDuringRun stop([] { return currentRow == 30; },
+    WhenDuringRun stop([this] { return state().currentRow == 30; },
                        [this] { pressOn(form->stopButton, Qt::Key_Return); });
     pressOn(form->trackStartButton, Qt::Key_Return); // returns when the run has stopped
     ASSERT_TRUE(stop.fired());
-    EXPECT_EQ(currentRow, 30);
+    EXPECT_EQ(state().currentRow, 30);
     EXPECT_EQ(form->drawnRows.front(), 1);
     EXPECT_EQ(form->drawnRows.back(), 30);
 
     pressOn(form->backButton, Qt::Key_Return);
-    EXPECT_EQ(currentRow, 1);
+    EXPECT_EQ(state().currentRow, 1);
     EXPECT_EQ(form->timeBar->value(), 1);
 
     pressOn(form->endButton, Qt::Key_Enter);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(stopRequested);
+    EXPECT_TRUE(state().stopRequested);
 }
 
 } // namespace

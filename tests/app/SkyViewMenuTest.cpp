@@ -186,7 +186,7 @@ TEST_F(SkyViewMenuTest, ExportWritesTheWholeTable) {
     EXPECT_EQ(QFileInfo(dialog.proposed).fileName(), QStringLiteral("sirius-tabelle.csv"));
     QFile written(dialog.answer);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), tableCsv(ephemeris, QLocale()));
+    EXPECT_EQ(written.readAll(), tableCsv(form->ephemeris(), QLocale()));
 }
 
 TEST_F(SkyViewMenuTest, DialogCancelledWritesNothing) {
@@ -253,29 +253,29 @@ TEST_F(SkyViewMenuTest, MenuAndShortcutsDuringARunLeaveItRunning) {
     form->drawnRows.clear();
     QImage shownAtMenuCopy, shownAtCtrlC, copiedFromMenu;
     bool menuOpenWhileRunning = false;
-    WhenDuringRun open([] { return currentRow == 20; },
+    WhenDuringRun open([this] { return state().currentRow == 20; },
                        [&] {
                            // A menu with a loop of its own would hold the run here
                            // until this closes it.
                            QTimer::singleShot(5000, menu, &QMenu::hide);
                            rightClick(form->trackView);
                        });
-    WhenDuringRun copy([] { return currentRow == 30; },
+    WhenDuringRun copy([this] { return state().currentRow == 30; },
                        [&] {
-                           menuOpenWhileRunning = menu->isVisible() && !stopRequested;
+                           menuOpenWhileRunning = menu->isVisible() && !state().stopRequested;
                            shownAtMenuCopy = bufferOnShow().copy();
                            choose(menu->copyPictureAction());
                            copiedFromMenu = clipboardImage();
                        });
-    WhenDuringRun shortcut([] { return currentRow == 40; },
+    WhenDuringRun shortcut([this] { return state().currentRow == 40; },
                            [&] {
                                shownAtCtrlC = bufferOnShow().copy();
                                QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
                            });
     bool stillRunning = false;
-    WhenDuringRun check([] { return currentRow == 60; },
+    WhenDuringRun check([this] { return state().currentRow == 60; },
                         [&] {
-                            stillRunning = !stopRequested;
+                            stillRunning = !state().stopRequested;
                             click(form->stopButton);
                         });
     click(form->trackStartButton);

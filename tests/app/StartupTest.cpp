@@ -41,16 +41,16 @@ TEST_F(StartUpTest, EndsReadyWithTheFirstRowShownBehindThePreparationScreen) {
     EXPECT_EQ(form.drawnRows, std::vector<int>{1});
     EXPECT_EQ(form.currentTrackChart, form.centreLineChart);
     EXPECT_EQ(form.currentOrbitChart, form.emptyOrbitImage);
-    EXPECT_TRUE(stopRequested);
-    EXPECT_EQ(currentRow, 1);
-    EXPECT_EQ(delayCount, 301000);
-    EXPECT_EQ(yearOffset, 1894.3147);
+    EXPECT_TRUE(form.playbackState().stopRequested);
+    EXPECT_EQ(form.playbackState().currentRow, 1);
+    EXPECT_EQ(form.playbackState().delayCount, 301000);
+    EXPECT_EQ(form.playbackState().yearOffset, 1894.3147);
     EXPECT_EQ(form.trackPaintBox->framesShown(), 1);
     EXPECT_EQ(form.orbitPaintBox->framesShown(), 0);
     // The proper-motion mode: no star choice, no curve options.
     EXPECT_FALSE(form.siriusAOnly->isVisible());
     EXPECT_FALSE(form.siriusAAndB->isVisible());
-    EXPECT_NEAR(ephemeris[1531].t, 153.0, 1e-9);
+    EXPECT_NEAR(form.ephemeris()[1531].t, 153.0, 1e-9);
 }
 
 TEST_F(StartUpTest, ReadoutsUseTheUsersDecimalSeparator) {
@@ -87,7 +87,7 @@ TEST_F(StartUpTest, EndeClosesTheWindow) {
     QTest::mouseClick(form.simulationButton, Qt::LeftButton);
     QTest::mouseClick(form.endButton, Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(stopRequested);
+    EXPECT_TRUE(form.playbackState().stopRequested);
 }
 
 // No input is handled while the table is computed; a close request that
@@ -111,7 +111,7 @@ TEST_F(StartUpTest, CloseRequestDuringThePreparationIsHandledAfterTheTable) {
     EXPECT_EQ(progressWhenClosed, form.progressBar->maximum());
     EXPECT_EQ(form.yearReadout->text(), QStringLiteral("1894.3"));
     EXPECT_EQ(form.drawnRows, std::vector<int>{1});
-    EXPECT_TRUE(stopRequested);
+    EXPECT_TRUE(form.playbackState().stopRequested);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TEST_F(TimeNavigationTest, KeysStepThroughTime) {
         form->timeBar->setValue(c.from);
         form->drawnRows.clear();
         pressOnBar(c.key);
-        EXPECT_EQ(currentRow, c.to) << "key " << c.key << " from " << c.from;
+        EXPECT_EQ(state().currentRow, c.to) << "key " << c.key << " from " << c.from;
         const std::vector<int> expected =
             c.from == c.to ? std::vector<int>{} : std::vector<int>{c.to};
         EXPECT_EQ(form->drawnRows, expected) << "key " << c.key << " from " << c.from;
@@ -53,7 +53,7 @@ TEST_F(TimeNavigationTest, SpeedBarKeysGoFasterToTheRight) {
     EXPECT_EQ(form->speedBar->value(), 5002);
     QTest::keyClick(form->speedBar, Qt::Key_Left);
     EXPECT_EQ(form->speedBar->value(), 5001);
-    EXPECT_EQ(delayCount, (10010 - 5001) * 100);
+    EXPECT_EQ(state().delayCount, (10010 - 5001) * 100);
 }
 
 TEST_F(TimeNavigationTest, DraggingTheThumbDrawsEveryPositionItPasses) {
@@ -81,7 +81,7 @@ TEST_F(TimeNavigationTest, DraggingTheThumbDrawsEveryPositionItPasses) {
     ASSERT_GE(form->drawnRows.size(), 5u);
     EXPECT_EQ(form->drawnRows.back(), bar->value());
     EXPECT_TRUE(std::is_sorted(form->drawnRows.begin(), form->drawnRows.end()));
-    EXPECT_EQ(currentRow, bar->value());
+    EXPECT_EQ(state().currentRow, bar->value());
 }
 
 TEST_F(TimeNavigationTest, SettingTheBarWhereItStandsRedrawsNothing) {
@@ -133,7 +133,7 @@ TEST_F(TimeNavigationTest, ZurueckAtRowOneDrawsOnceAndElsewhereTwice) {
     click(form->backButton);
     EXPECT_EQ(form->drawnRows, (std::vector<int>{1, 1}));
     EXPECT_TRUE(form->timeBar->isEnabled());
-    EXPECT_EQ(currentRow, 1);
+    EXPECT_EQ(state().currentRow, 1);
     EXPECT_EQ(form->timeBar->value(), 1);
 }
 

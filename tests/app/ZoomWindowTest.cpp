@@ -48,14 +48,13 @@ TEST(ZoomWindowTest, StartUpModeSwitchAndFrameAtTheZoomedRatio) {
     // buffer, one to one on the device pixels.
     form.timeBar->setFocus();
     QTest::keyClick(form.timeBar, Qt::Key_PageDown);
-    EXPECT_EQ(currentRow, 11);
+    EXPECT_EQ(form.playbackState().currentRow, 11);
     const QImage& buffer = *form.skyViews().trackBuffer();
     EXPECT_EQ(buffer.size(), pictureDeviceSize(QSize(400, 700), expectedRatio));
     const QImage shown = form.trackPaintBox->grab().toImage().convertToFormat(buffer.format());
     const QRect visible = shown.rect() & buffer.rect();
     EXPECT_GT(visible.width(), 590);
     EXPECT_TRUE(shown.copy(visible) == buffer.copy(visible));
-    stopRequested = true;
 }
 
 } // namespace

@@ -99,8 +99,16 @@ TEST_F(EphemerisTableTest, SiriusBStandsOppositeSiriusAInEveryRow) {
 TEST_F(EphemerisTableTest, RowsAfterTheLastFilledOneStayZero) {
     for (int n = EphemerisTable::kLastFilledRow + 1; n <= EphemerisTable::kLastRow; ++n)
         EXPECT_EQ(row(n), EphemerisRow{}) << "row " << n;
-    EXPECT_THROW((void)row(0), std::out_of_range);
-    EXPECT_THROW((void)row(EphemerisTable::kLastRow + 1), std::out_of_range);
+}
+
+// A row outside the table is a fault of the program: it says which row and
+// ends at once, before anything beside the table is read or written.
+TEST(EphemerisTableDeathTest, ARowOutsideTheTableEndsTheProgramNamingIt) {
+    EphemerisTable table;
+    const EphemerisTable& readOnly = table;
+    EXPECT_DEATH((void)readOnly[0], "ephemeris row 0 outside 1\\.\\.1550");
+    EXPECT_DEATH((void)table[EphemerisTable::kLastRow + 1], "ephemeris row 1551 outside");
+    EXPECT_DEATH((void)table[-2147483647 - 1], "ephemeris row -2147483648 outside");
 }
 
 TEST_F(EphemerisTableTest, ReportsProgressAfterEachRowFromRowTwoOn) {

@@ -69,11 +69,6 @@ protected:
         ASSERT_GT(ratio, 1.0) << "a screen with more device pixels than logical ones";
         ASSERT_EQ(form->devicePixelRatioF(), ratio);
     }
-    void TearDown() override {
-        stopRequested = true;
-        form.reset();
-    }
-
     // "Simulation": the preparation screen goes, the views show.
     void dismissPreparationScreen() {
         QTest::mouseClick(form->simulationButton, Qt::LeftButton);
@@ -129,7 +124,7 @@ TEST_F(HighDensityWindowTest, TheFirstFrameShowsItsMarkerCrispOnTheDevicePixels)
     // Row 1 in the proper-motion mode: the centre of mass at logical (30, 2),
     // its 9 x 9 marker (logical 26 ... 34 by -2 ... 6) clipped at the top, over
     // the chart centreLineChart.
-    ASSERT_EQ(currentRow, 1);
+    ASSERT_EQ(form->playbackState().currentRow, 1);
     const QRect marker = differences(shown, form->centreLineChart->picture());
     const PixelBox box = toPixelBox(marker);
     EXPECT_NEAR(box.left, 26 * ratio, 1) << box;
