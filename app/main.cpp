@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "startup/Application.h"
 
 int main(int argc, char** argv) {
     return sirius::runApplication(argc, argv);

@@ -1,5 +1,5 @@
 #include "Animation.h"
-#include "MainWindow.h"
+#include "window/MainWindow.h"
 #include "PlaybackState.h"
 #include "controls/RadioButton.h"
 

@@ -1,7 +1,7 @@
 // The benchmarks of the window layers need one application object; the
 // platform is offscreen unless the caller chose another.
 
-#include "Application.h"
+#include "startup/Application.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -5,32 +5,12 @@
 #include "ViewMapping.h"
 #include "controls/ImageControl.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <memory>
 
 namespace {
-
-// Fonts need an application object. Use the program's own where the benchmark
-// main makes one; otherwise make a QGuiApplication on first use.
-void ensureGuiApplication() {
-    if (QCoreApplication::instance() != nullptr)
-        return;
-    static int argc = 1;
-    static char name[] = "sirius-bench";
-    static char* argv[] = {name, nullptr};
-    static QTemporaryDir runtimeDir; // owner-only access, removed at exit
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt wants a private run-time folder and complains without one.
-    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") && runtimeDir.isValid())
-        qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
-    static QGuiApplication app(argc, argv);
-}
 
 const sirius::EphemerisTable& table() {
     static const std::unique_ptr<sirius::EphemerisTable> table = [] {
@@ -57,7 +37,6 @@ public:
 // bothPathsAndCentreChart); 1: orbit view (ellipse mode on ellipsesWithAxesChart). Second argument:
 // device pixels per logical pixel, in percent.
 void BM_DrawRowFrame(benchmark::State& state) {
-    ensureGuiApplication();
     const double ratio = ratioArgument(state.range(1));
     const sirius::ChartPictures charts = sirius::drawCharts(table(), ratio);
     NoSurface orbitSurface, trackSurface;
@@ -82,7 +61,6 @@ BENCHMARK(BM_DrawRowFrame)->ArgsProduct({{0, 1}, {100, 150, 200}})->Unit(benchma
 // All seven charts, as drawn once before the first frame. Argument: device
 // pixels per logical pixel, in percent.
 void BM_DrawCharts(benchmark::State& state) {
-    ensureGuiApplication();
     const double ratio = ratioArgument(state.range(0));
     for (auto _ : state) {
         sirius::ChartPictures charts = sirius::drawCharts(table(), ratio);
@@ -95,7 +73,6 @@ BENCHMARK(BM_DrawCharts)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMillise
 // the same pixel ratio, as the paint box's paint event draws it onto the
 // window. Argument: device pixels per logical pixel, in percent.
 void BM_PaintFrame(benchmark::State& state) {
-    ensureGuiApplication();
     const double ratio = ratioArgument(state.range(0));
     const sirius::ChartPictures charts = sirius::drawCharts(table(), ratio);
     NoSurface orbitSurface, trackSurface;

@@ -1,4 +1,4 @@
-#include "CaptionWrapping.h"
+#include "controls/CaptionWrapping.h"
 
 #include <QFontMetrics>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "ImageControl.h"
+#include "controls/ImageControl.h"
 
 #include <QTransform>
 

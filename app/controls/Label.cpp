@@ -1,6 +1,6 @@
-#include "Label.h"
+#include "controls/Label.h"
 
-#include "CaptionWrapping.h"
+#include "controls/CaptionWrapping.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "PaintBox.h"
+#include "controls/PaintBox.h"
 
-#include "ImageControl.h"
+#include "controls/ImageControl.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "RadioButton.h"
+#include "controls/RadioButton.h"
 
-#include "CaptionWrapping.h"
+#include "controls/CaptionWrapping.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "EphemerisCsv.h"
 
-#include "OrbitIntegrator.h"
+#include "ComputedTable.h"
 #include "PositionAngle.h"
 
 #include <algorithm>
@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
-#include <memory>
 #include <numbers>
 #include <string>
 #include <string_view>
@@ -17,6 +16,8 @@
 
 namespace sirius {
 namespace {
+
+using testing::computedTable;
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
     std::vector<std::string> parts;
@@ -52,21 +53,13 @@ EphemerisCsvLayout layoutWith(CsvSeparators separators) {
     return layout;
 }
 
-const EphemerisTable& computed() {
-    static const std::unique_ptr<EphemerisTable> table = [] {
-        auto computed = std::make_unique<EphemerisTable>();
-        computeEphemeris(*computed);
-        return computed;
-    }();
-    return *table;
-}
 
 class EphemerisCsvTest : public ::testing::TestWithParam<CsvSeparators> {};
 
 TEST_P(EphemerisCsvTest, OneLinePerComputedRowBelowTheHeaderEachEndedByCrLf) {
     const CsvSeparators separators = GetParam();
     const EphemerisCsvLayout layout = layoutWith(separators);
-    const std::string csv = formatEphemerisCsv(computed(), layout);
+    const std::string csv = formatEphemerisCsv(computedTable(), layout);
     std::vector<std::string> lines = split(csv, "\r\n");
     ASSERT_EQ(lines.size(), EphemerisTable::kLastFilledRow + 2u);
     EXPECT_EQ(lines.back(), ""); // the last line is ended too
@@ -87,10 +80,10 @@ TEST_P(EphemerisCsvTest, OneLinePerComputedRowBelowTheHeaderEachEndedByCrLf) {
 TEST_P(EphemerisCsvTest, ReferenceRowsReadBackBitForBit) {
     const CsvSeparators separators = GetParam();
     const EphemerisCsvLayout layout = layoutWith(separators);
-    const std::vector<std::string> lines = split(formatEphemerisCsv(computed(), layout), "\r\n");
+    const std::vector<std::string> lines = split(formatEphemerisCsv(computedTable(), layout), "\r\n");
     for (int n : {1, 2, 1504, 1531}) {
         SCOPED_TRACE(::testing::Message() << "row " << n);
-        const EphemerisRow& r = computed()[n];
+        const EphemerisRow& r = computedTable()[n];
         const std::vector<std::string> fields = split(lines[n], std::string(1, separators.field));
         ASSERT_EQ(fields.size(), kEphemerisCsvColumns);
         EXPECT_EQ(fields[0], std::to_string(n));
@@ -198,7 +191,7 @@ TEST(PositionAngle, QuadrantsAndTheBordersOfTheRange) {
 }
 
 TEST(PositionAngle, AgreesWithAnotherRouteOnEveryRow) {
-    const EphemerisTable& table = computed();
+    const EphemerisTable& table = computedTable();
     for (int n = 1; n <= EphemerisTable::kLastFilledRow; ++n) {
         const EphemerisRow& r = table[n];
         ASSERT_NEAR(positionAngleDegrees(r), angleFromNorth(r.ax - r.bx, r.by - r.ay), 1e-9)

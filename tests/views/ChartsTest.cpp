@@ -2,7 +2,8 @@
 
 #include "SkyViews.h"
 #include "ViewMapping.h"
-#include "ViewsTestSupport.h"
+#include "ComputedTable.h"
+#include "PixelProbes.h"
 
 #include <algorithm>
 #include <cmath>

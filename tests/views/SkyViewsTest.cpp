@@ -1,7 +1,8 @@
 #include "SkyViews.h"
 
 #include "ViewMapping.h"
-#include "ViewsTestSupport.h"
+#include "ComputedTable.h"
+#include "PixelProbes.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "ViewMapping.h"
 
-#include "ViewsTestSupport.h"
+#include "ComputedTable.h"
+#include "PixelProbes.h"
 
 #include <algorithm>
 #include <cmath>
