@@ -4,11 +4,11 @@
 #include <QColor>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QMetaEnum>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QCoreApplication>
 #include <optional>
 
 // The style's files are compiled into the library; in a static library the
@@ -21,53 +21,20 @@ namespace sirius {
 
 namespace {
 
-std::optional<QString> readUtf8(const QString& path) {
+bool readUtf8(const QString& path, QString& text) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return std::nullopt;
-    }
-    return QString::fromUtf8(file.readAll());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    text = QString::fromUtf8(file.readAll());
+    return true;
 }
 
 template <class Enum> std::optional<Enum> enumFromName(const QString& name) {
     bool ok = false;
     const int value = QMetaEnum::fromType<Enum>().keyToValue(name.toLatin1().constData(), &ok);
-    if (!ok) {
+    if (!ok)
         return std::nullopt;
-    }
     return static_cast<Enum>(value);
-}
-
-// Reads lines "Role: #rrggbb" (all colour groups) and "Group/Role: #rrggbb";
-// blank lines and lines starting with '#' are skipped. On a malformed line,
-// returns nothing and describes the line in error.
-std::optional<QPalette> parsePalette(const QString& text, QString& error) {
-    QPalette palette;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (qsizetype index = 0; index < lines.size(); ++index) {
-        const QString line = lines[index].trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) {
-            continue;
-        }
-        const QString where = QStringLiteral("\u201E%1\u201C").arg(line);
-        const qsizetype colon = line.indexOf(QLatin1Char(':'));
-        if (colon < 0) {
-            error = where;
-            return std::nullopt;
-        }
-        const QString key = line.left(colon).trimmed();
-        const QColor colour = QColor::fromString(line.mid(colon + 1).trimmed());
-        const qsizetype slash = key.indexOf(QLatin1Char('/'));
-        const auto role = enumFromName<QPalette::ColorRole>(slash < 0 ? key : key.mid(slash + 1));
-        const auto group = slash < 0 ? std::optional(QPalette::All)
-                                     : enumFromName<QPalette::ColorGroup>(key.left(slash));
-        if (!colour.isValid() || !role || !group) {
-            error = where;
-            return std::nullopt;
-        }
-        palette.setColor(*group, *role, colour);
-    }
-    return palette;
 }
 
 QString palettePathBeside(const QString& sheetPath) {
@@ -77,59 +44,70 @@ QString palettePathBeside(const QString& sheetPath) {
 
 } // namespace
 
-bool applyVisualStyle(QApplication& app, const QString& resourcePath,
-                      std::function<void(const QString&)> reportError) {
-    registerStyleResources();
-    const QString styleName = QString::fromLatin1(kVisualStyleName);
-
-    // Reports the problem in German and in English; the program keeps its look.
-    auto fail = [&](const QString& german, const QString& english) {
-        const QString message =
-            QStringLiteral("Der visuelle Stil \u201E%1\u201C kann nicht angewendet werden: %2. "
-                           "Das Programm l\u00E4uft mit der Standarddarstellung weiter.\n\n"
-                           "The visual style \"%1\" cannot be applied: %3. The program "
-                           "continues with the default look.")
-                .arg(styleName, german, english);
-        if (reportError) {
-            reportError(message);
-        } else {
-            QMessageBox::critical(nullptr, styleName, message);
+bool parsePalette(const QString& text, QPalette& palette, QString& reason) {
+    QPalette read;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString& untrimmed : lines) {
+        const QString line = untrimmed.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        const QString key = line.left(colon).trimmed();
+        const QColor colour = QColor::fromString(line.mid(colon + 1).trimmed());
+        const qsizetype slash = key.indexOf(QLatin1Char('/'));
+        const auto role = enumFromName<QPalette::ColorRole>(slash < 0 ? key : key.mid(slash + 1));
+        const auto group = slash < 0 ? std::optional(QPalette::All)
+                                     : enumFromName<QPalette::ColorGroup>(key.left(slash));
+        if (colon < 0 || !colour.isValid() || !role || !group) {
+            reason = QCoreApplication::translate("VisualStyle", "unlesbare Zeile „%1“").arg(line);
+            return false;
         }
-        return false;
-    };
+        read.setColor(*group, *role, colour);
+    }
+    palette = read;
+    return true;
+}
 
-    const std::optional<QString> sheet = readUtf8(resourcePath);
-    if (!sheet) {
-        return fail(QStringLiteral("%1 fehlt").arg(resourcePath),
-                    QStringLiteral("%1 is missing").arg(resourcePath));
+bool applyVisualStyle(QApplication& app, const QString& sheetPath, QString& reason) {
+    registerStyleResources();
+    QString sheet;
+    if (!readUtf8(sheetPath, sheet)) {
+        reason = QCoreApplication::translate("VisualStyle", "%1 fehlt").arg(sheetPath);
+        return false;
     }
-    if (sheet->trimmed().isEmpty()) {
-        return fail(QStringLiteral("%1 ist leer").arg(resourcePath),
-                    QStringLiteral("%1 is empty").arg(resourcePath));
+    if (sheet.trimmed().isEmpty()) {
+        reason = QCoreApplication::translate("VisualStyle", "%1 ist leer").arg(sheetPath);
+        return false;
     }
-    const QString palettePath = palettePathBeside(resourcePath);
-    const std::optional<QString> paletteText = readUtf8(palettePath);
-    if (!paletteText) {
-        return fail(QStringLiteral("%1 fehlt").arg(palettePath),
-                    QStringLiteral("%1 is missing").arg(palettePath));
+    const QString palettePath = palettePathBeside(sheetPath);
+    QString paletteText;
+    if (!readUtf8(palettePath, paletteText)) {
+        reason = QCoreApplication::translate("VisualStyle", "%1 fehlt").arg(palettePath);
+        return false;
     }
-    QString paletteError;
-    const std::optional<QPalette> palette = parsePalette(*paletteText, paletteError);
-    if (!palette) {
-        return fail(QStringLiteral("Fehler in %1, %2").arg(palettePath, paletteError),
-                    QStringLiteral("error in %1, %2").arg(palettePath, paletteError));
+    QPalette palette;
+    QString paletteProblem;
+    if (!parsePalette(paletteText, palette, paletteProblem)) {
+        reason = QCoreApplication::translate("VisualStyle", "Fehler in %1: %2").arg(palettePath, paletteProblem);
+        return false;
     }
     QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
     if (fusion == nullptr) {
-        return fail(QStringLiteral("der Stil Fusion fehlt"),
-                    QStringLiteral("the Fusion style is missing"));
+        reason = QCoreApplication::translate("VisualStyle", "der Stil Fusion fehlt");
+        return false;
     }
 
     // The style first: setting a style resets the palette to the style's own.
     QApplication::setStyle(fusion);
-    QApplication::setPalette(*palette);
-    app.setStyleSheet(*sheet);
+    QApplication::setPalette(palette);
+    app.setStyleSheet(sheet);
     return true;
+}
+
+QString visualStyleFailureMessage(const QString& reason) {
+    return QCoreApplication::translate("VisualStyle", "Der visuelle Stil „%1“ kann nicht angewendet werden: %2. Das Programm läuft mit "
+              "der Standarddarstellung weiter.")
+        .arg(QString::fromLatin1(kVisualStyleName), reason);
 }
 
 } // namespace sirius

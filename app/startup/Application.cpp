@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QLocale>
+#include <QMessageBox>
 #include <QScreen>
 #include <cstdio>
 #include <memory>
@@ -112,7 +113,12 @@ int showWindow(int argc, char** argv, const CommandLine& command) {
     }
     QGuiApplication::setDesktopFileName(QStringLiteral("de.sirius_system.SiriusSystem"));
     installFontSubstitutes();
-    applyVisualStyle(application); // reports a failure itself and goes on with the default look
+    QString styleProblem;
+    if (!applyVisualStyle(application, QString::fromLatin1(kVisualStyleSheet), styleProblem)) {
+        // Said once; the program goes on with the default look.
+        QMessageBox::critical(nullptr, QString::fromLatin1(kVisualStyleName),
+                              visualStyleFailureMessage(styleProblem));
+    }
 
     MainWindow window(language);
     QGuiApplication::setApplicationDisplayName(window.windowTitle());

@@ -166,10 +166,10 @@ int main(int argc, char** argv) {
             return fail(QStringLiteral("the language %1 is not in the program").arg(options.language));
     }
     if (options.style) {
-        QString problem;
-        if (!sirius::applyVisualStyle(application, QStringLiteral(":/style/aqua-light-slate.qss"),
-                                      [&](const QString& message) { problem = message; }))
-            return fail(problem);
+        QString reason;
+        if (!sirius::applyVisualStyle(application, QString::fromLatin1(sirius::kVisualStyleSheet),
+                                      reason))
+            return fail(sirius::visualStyleFailureMessage(reason));
     }
 #endif
     return RUN_ALL_TESTS();

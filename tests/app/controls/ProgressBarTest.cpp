@@ -28,8 +28,9 @@ class ProgressBarTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(ProgressBarTest, RepaintsAtOnceExactlyWhenThePictureChanges) {
     if (GetParam()) {
-        ASSERT_TRUE(applyVisualStyle(*qApp, QStringLiteral(":/style/aqua-light-slate.qss"),
-                                     [](const QString& e) { FAIL() << e.toStdString(); }));
+        QString reason;
+        ASSERT_TRUE(applyVisualStyle(*qApp, QString::fromLatin1(kVisualStyleSheet), reason))
+            << reason.toStdString();
     }
     QWidget window;
     ProgressBar bar(&window);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -19,19 +20,17 @@
 namespace sirius {
 namespace {
 
-const QString kSheet = QStringLiteral(":/style/aqua-light-slate.qss");
+const QString kSheet = QString::fromLatin1(kVisualStyleSheet);
 
 // The test main's application object.
 QApplication& app() {
     return *qApp;
 }
 
-// Applies the style and fails the test if it reports anything.
+// Applies the style and fails the test if it cannot.
 void applyOrFail() {
-    QStringList reports;
-    ASSERT_TRUE(applyVisualStyle(app(), kSheet, [&](const QString& m) { reports << m; }))
-        << reports.join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(reports.isEmpty());
+    QString reason;
+    ASSERT_TRUE(applyVisualStyle(app(), kSheet, reason)) << reason.toStdString();
 }
 
 int pixelsOfColour(const QImage& image, QRgb colour) {
@@ -134,10 +133,30 @@ TEST(VisualStyleTest, TwelvePixelScrollBarShowsArrowsAndHandle) {
     EXPECT_GT(pixelsOfColour(image.copy(12, 0, 185, 12), qRgb(0x3E, 0x5A, 0x75)), 16) << "handle";
 }
 
+// Lines for all colour groups and for one; a malformed line leaves the
+// palette as it was and is named in the reason.
+TEST(VisualStyleTest, PaletteLinesSetTheirGroupsOrNameTheLineAtFault) {
+    QPalette palette;
+    QString reason;
+    ASSERT_TRUE(parsePalette(QStringLiteral("# comment\n\nWindow: #DCE3EB\n"
+                                            "Disabled/Text: #7B8896\n"),
+                             palette, reason))
+        << reason.toStdString();
+    EXPECT_EQ(palette.color(QPalette::Active, QPalette::Window), QColor(0xDC, 0xE3, 0xEB));
+    EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::Window), QColor(0xDC, 0xE3, 0xEB));
+    EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::Text), QColor(0x7B, 0x88, 0x96));
+
+    const QPalette before = palette;
+    EXPECT_FALSE(parsePalette(QStringLiteral("Base: #FFFFFF\nWindow slate\n"), palette, reason));
+    EXPECT_TRUE(reason.contains(QStringLiteral("Window slate"))) << reason.toStdString();
+    EXPECT_EQ(palette, before);
+}
+
 struct BrokenStyle {
     const char* name;
-    const char* sheet;   // contents of the sheet, nullptr: no sheet file
-    const char* palette; // contents of the palette beside it, nullptr: no palette file
+    const char* sheet;       // contents of the sheet, nullptr: no sheet file
+    const char* palette;     // contents of the palette beside it, nullptr: no palette file
+    const char* faultyFile;  // the file the reason names
 };
 
 void PrintTo(const BrokenStyle& style, std::ostream* out) {
@@ -146,8 +165,8 @@ void PrintTo(const BrokenStyle& style, std::ostream* out) {
 
 class VisualStyleFailure : public ::testing::TestWithParam<BrokenStyle> {};
 
-// A style that cannot be loaded is reported once, by name, and the
-// application keeps its look.
+// A style that cannot be loaded says which file is at fault, its message
+// names the style, and the application keeps its look.
 TEST_P(VisualStyleFailure, IsReportedOnceAndChangesNothing) {
     const BrokenStyle& broken = GetParam();
     app().setStyleSheet(QString());
@@ -164,28 +183,33 @@ TEST_P(VisualStyleFailure, IsReportedOnceAndChangesNothing) {
     write(QStringLiteral("look.qss"), broken.sheet);
     write(QStringLiteral("look.palette"), broken.palette);
 
-    QStringList reports;
-    const bool applied = applyVisualStyle(app(), folder.filePath(QStringLiteral("look.qss")),
-                                          [&](const QString& message) { reports << message; });
+    QString reason;
+    const bool applied =
+        applyVisualStyle(app(), folder.filePath(QStringLiteral("look.qss")), reason);
 
     EXPECT_FALSE(applied);
-    ASSERT_EQ(reports.size(), 1);
-    EXPECT_TRUE(reports.front().contains(QStringLiteral("Aqua Light Slate")))
-        << reports.front().toStdString();
+    EXPECT_TRUE(reason.contains(folder.filePath(QLatin1String(broken.faultyFile))))
+        << reason.toStdString();
+    const QString message = visualStyleFailureMessage(reason);
+    EXPECT_TRUE(message.contains(QStringLiteral("Aqua Light Slate"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(reason)) << message.toStdString();
     EXPECT_TRUE(app().styleSheet().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, VisualStyleFailure,
-    ::testing::Values(BrokenStyle{"missing_sheet", nullptr, "Window: #DCE3EB\n"},
-                      BrokenStyle{"empty_sheet", "", "Window: #DCE3EB\n"},
-                      BrokenStyle{"missing_palette", "QPushButton { border: none; }", nullptr},
-                      BrokenStyle{"unknown_role", "QPushButton { border: none; }",
-                                  "Window: #DCE3EB\nWallpaper: #FFFFFF\n"},
-                      BrokenStyle{"unknown_group", "QPushButton { border: none; }",
-                                  "Sleeping/Window: #DCE3EB\n"},
-                      BrokenStyle{"bad_colour", "QPushButton { border: none; }", "Window: slate\n"},
-                      BrokenStyle{"no_colon", "QPushButton { border: none; }", "Window #DCE3EB\n"}),
+    ::testing::Values(
+        BrokenStyle{"missing_sheet", nullptr, "Window: #DCE3EB\n", "look.qss"},
+        BrokenStyle{"empty_sheet", "", "Window: #DCE3EB\n", "look.qss"},
+        BrokenStyle{"missing_palette", "QPushButton { border: none; }", nullptr, "look.palette"},
+        BrokenStyle{"unknown_role", "QPushButton { border: none; }",
+                    "Window: #DCE3EB\nWallpaper: #FFFFFF\n", "look.palette"},
+        BrokenStyle{"unknown_group", "QPushButton { border: none; }",
+                    "Sleeping/Window: #DCE3EB\n", "look.palette"},
+        BrokenStyle{"bad_colour", "QPushButton { border: none; }", "Window: slate\n",
+                    "look.palette"},
+        BrokenStyle{"no_colon", "QPushButton { border: none; }", "Window #DCE3EB\n",
+                    "look.palette"}),
     [](const ::testing::TestParamInfo<BrokenStyle>& info) { return info.param.name; });
 
 } // namespace
