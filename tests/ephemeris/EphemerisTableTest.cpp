@@ -25,8 +25,18 @@ protected:
     static inline std::vector<int> progress_;
 };
 
-// Reference rows of the orbit model, values to six decimals
-// (T, DriftX and DriftY to the digits shown).
+// Reference rows of the orbit model, values to six decimals (t, driftX and
+// driftY to the digits shown): what the model's elements (OrbitConstants.h,
+// Bond et al. 2017) give in Euler steps of 0.0001 year, as the step-by-step
+// integration in tests/support/ReferenceIntegrator.cpp computes them. None
+// lies within 2e-8 of a rounding boundary, so a double-precision integration
+// gives the same digits. To print them again from the program:
+//   sirius-system --export-csv - | awk -F, 'NR > 1 && ($1 == 1 || $1 == 2 ||
+//     $1 == 11 || $1 == 501 || $1 == 1001 || $1 == 1503 || $1 == 1504 ||
+//     $1 == 1531) { printf "%d %.4f %.6f %.6f %.6f %.6f %.7f %.7f %.6f %.6f\n",
+//     $1, $4, $5, $6, $7, $8, $9, $10, $11, $12 }'
+// (columns: row, T, ax, ay, bx, by, driftX, driftY, apparent and true
+// separation; in a locale with a decimal comma add LC_ALL=C).
 struct ReferenceRow {
     int n;
     double t, ax, ay, bx, by, driftX, driftY, apparentSeparation, trueSeparation;

@@ -305,7 +305,8 @@ TEST(SkyViewsLifecycleTest, NothingIsDrawnWithoutBuffers) {
 
 // --- The frame rule ----------------------------------------------------------
 
-// Row 1 in each mode, with the pixels the design gives for that row.
+// Row 1 in each mode, at the pixels the mappings give for it (the reference
+// pixels of ViewMappingTest.cpp).
 struct FrameRuleCase {
     const char* name;
     FrameMode mode;

@@ -37,8 +37,13 @@ struct ReferencePixel {
     PixelPoint expected;
 };
 
-// The pixels the design gives for the first row and for row 1503, where a
-// playback pass ends.
+// The pixels of the first row and of row 1503, where a playback pass ends:
+// the mappings' formulas (ViewMapping.h) worked by hand from the rows'
+// offsets in the table, to be printed again with
+//   sirius-system --export-csv - | sed -n '2p;1504p'
+// (ax, ay, bx, by, driftX, driftY in columns 5 to 10). Row 1, track view,
+// Sirius A: x = 30 + R(3.81 (-0.877046 + 0.0000546)) = 27,
+// y = 2 - R(3.81 (0.355121 - 0.0001223)) = 1.
 constexpr ReferencePixel kReferencePixels[] = {
     {"row1_track_A", 1, View::Track, Star::A, {27, 1}},
     {"row1_track_B", 1, View::Track, Star::B, {37, 5}},
