@@ -1,11 +1,12 @@
 #include "Charts.h"
 
+#include "ChartText.h"
+#include "ThinPath.h"
 #include "ViewMapping.h"
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QFont>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 #include <QPointF>
@@ -13,9 +14,6 @@
 #include <QTransform>
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 namespace sirius {
@@ -45,139 +43,6 @@ QPointF painterPoint(QPointF pixelCentre) {
 void useDevicePixels(QPainter& painter) {
     const qreal ratio = painter.device()->devicePixelRatio();
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-}
-
-// ---------------------------------------------------------------------------
-// Text. The glyph boxes are placed by their painted ink, not by font metrics,
-// so that the labels land where they should whichever sans-serif face the
-// system resolves. Labels are sized and placed in device pixels: at any other
-// pixel ratio the letters get a font of their own that the font engine renders
-// at the device height, and their places are exact to the device pixel.
-
-QFont baseFont(bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    return font;
-}
-
-// The painted ink of `text` drawn at the origin, in pixels relative to the
-// origin (the start of the base line); an empty rect when nothing is inked.
-QRect inkBox(const QFont& font, const QString& text) {
-    const QFontMetrics metrics(font);
-    const int margin = 4;
-    const QPoint origin(margin, margin + metrics.ascent());
-    QImage scratch(metrics.horizontalAdvance(text) + 2 * margin + metrics.maxWidth(),
-                   metrics.height() + 2 * margin, QImage::Format_RGB32);
-    scratch.fill(Qt::white);
-    {
-        QPainter painter(&scratch);
-        painter.setFont(font);
-        painter.setPen(kInk);
-        painter.drawText(origin, text);
-    }
-    int left = scratch.width(), top = scratch.height(), right = -1, bottom = -1;
-    for (int y = 0; y < scratch.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        for (int x = 0; x < scratch.width(); ++x) {
-            if (qGray(line[x]) >= 128)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (right < 0)
-        return {};
-    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(-origin);
-}
-
-// The pixel size at which `probe` is painted `height` pixels high (or the
-// nearest to it): hinting makes the painted height a step function of the size.
-QFont fontWithInkHeight(bool bold, const QString& probe, int height) {
-    QFont font = baseFont(bold);
-    int bestSize = height;
-    int bestError = -1;
-    for (int size = height / 2; size <= 3 * height; ++size) {
-        font.setPixelSize(size);
-        const int error = std::abs(inkBox(font, probe).height() - height);
-        if (bestError < 0 || error < bestError) {
-            bestSize = size;
-            bestError = error;
-        }
-        if (error == 0)
-            break;
-    }
-    font.setPixelSize(bestSize);
-    return font;
-}
-
-// The font that paints the labels at `ratio` device pixels per logical pixel
-// as `reference` paints them at one: `probe` `height` logical pixels high, and
-// `wide` as wide as `reference` paints it, both times the ratio and rounded to
-// whole device pixels. A font scaled by the ratio alone does not do both, since
-// hinting rounds each size differently; a slightly narrower width of the face
-// (stretch) makes up the difference.
-QFont scaledFont(const QFont& reference, const QString& probe, int height, const QString& wide,
-                 double ratio) {
-    if (ratio == 1.0)
-        return reference;
-    const int targetHeight = deviceLength(height, ratio);
-    const int targetWidth = deviceLength(inkBox(reference, wide).width(), ratio);
-    const int nominal = deviceLength(reference.pixelSize(), ratio);
-    const int spread = static_cast<int>(std::ceil(ratio));
-    QFont font = reference;
-    QFont best = reference;
-    int bestHeightError = -1, bestWidthError = -1;
-    for (int size = nominal - spread; size <= nominal + spread; ++size) {
-        font.setPixelSize(size);
-        // The least narrowing first; narrower only while the text is too wide.
-        for (int stretch = 100; stretch >= 85; --stretch) {
-            font.setStretch(stretch);
-            const int heightError = std::abs(inkBox(font, probe).height() - targetHeight);
-            if (bestHeightError >= 0 && heightError > bestHeightError)
-                break;
-            const int width = inkBox(font, wide).width();
-            const int widthError = std::abs(width - targetWidth);
-            if (bestHeightError < 0 || heightError < bestHeightError ||
-                widthError < bestWidthError) {
-                best = font;
-                bestHeightError = heightError;
-                bestWidthError = widthError;
-            }
-            if (width <= targetWidth)
-                break;
-        }
-    }
-    return best;
-}
-
-struct Label {
-    QFont font; // sized in device pixels
-    QString text;
-    QPoint origin; // where drawText puts the base line's start [device px]
-};
-
-// A label whose ink box is centred on `centre` (pixel coordinates of the glyph
-// box's middle, half-integers where the box has an even extent). The middle of
-// logical pixel x lies at device coordinate ratio (x + 0.5), which is the
-// middle of device pixel ratio (x + 0.5) - 0.5.
-Label placeLabel(const QFont& font, const QString& text, QPointF centre, double ratio) {
-    const QRect ink = inkBox(font, text);
-    const double inkCentreX = (ink.left() + ink.right()) / 2.0;
-    const double inkCentreY = (ink.top() + ink.bottom()) / 2.0;
-    auto devicePixel = [ratio](double logical) { return ratio * (logical + 0.5) - 0.5; };
-    const QPoint origin(static_cast<int>(std::nearbyint(devicePixel(centre.x()) - inkCentreX)),
-                        static_cast<int>(std::nearbyint(devicePixel(centre.y()) - inkCentreY)));
-    return {font, text, origin};
-}
-
-// Centre of a glyph box given by its first and last pixel on each axis.
-QPointF boxCentre(const QRect& box) {
-    return {(box.left() + box.right()) / 2.0, (box.top() + box.bottom()) / 2.0};
 }
 
 // ---------------------------------------------------------------------------
@@ -211,12 +76,17 @@ constexpr QRect kAxisOneBox(QPoint(472, 247), QPoint(476, 255)); // under the fi
 constexpr QRect kAxisUnitBox(QPoint(632, 247), QPoint(676, 260));
 
 struct ChartLabels {
-    Label trackNorth, trackWest, orbitNorth, orbitWest;
-    std::array<Label, 4> scaleDigits; // "0", "10", "20", "30"
-    Label scaleUnit;                  // "BogSek" under the scale bar
-    Label axisOne;                    // bold "1" under the first tick right of the origin
-    Label axisUnit;                   // "BogSek" under the horizontal axis
+    ChartLabel trackNorth, trackWest, orbitNorth, orbitWest;
+    std::array<ChartLabel, 4> scaleDigits; // "0", "10", "20", "30"
+    ChartLabel scaleUnit;                  // "BogSek" under the scale bar
+    ChartLabel axisOne;                    // bold "1" under the first tick right of the origin
+    ChartLabel axisUnit;                   // "BogSek" under the horizontal axis
 };
+
+// Centre of a glyph box given by its first and last pixel on each axis.
+QPointF boxCentre(const QRect& box) {
+    return {(box.left() + box.right()) / 2.0, (box.top() + box.bottom()) / 2.0};
+}
 
 ChartLabels makeLabels(double ratio) {
     // The widest label; "arcsec" in English.
@@ -249,7 +119,7 @@ ChartLabels makeLabels(double ratio) {
 }
 
 // In device pixels, as the label was sized and placed.
-void drawLabel(QPainter& painter, const Label& label) {
+void drawLabel(QPainter& painter, const ChartLabel& label) {
     painter.save();
     useDevicePixels(painter);
     painter.setFont(label.font);
@@ -283,94 +153,6 @@ ChartPaths makePaths(const EphemerisTable& table) {
     }
     return paths;
 }
-
-// A path one device pixel wide, rasterised here as one line. QPainter's
-// thin-line drawer, which draws a one-pixel pen, antialiases each segment on
-// its own and blends the partial pixels at a segment's ends over those of the
-// next: over the paths' 1530 segments of about half a pixel each, a fifth of
-// the ink is lost (the dark grey centre-of-mass line never gets darker than
-// 153 instead of 115). Here the ink is laid as that drawer lays it for a single
-// straight line: wherever the path crosses the middle of a pixel row (where it
-// runs steep) or of a pixel column (where it runs flat), one pixel of ink is
-// shared between the two pixels nearest to the crossing, by distance. Where the
-// path passes a pixel more than once (the ellipses' revolutions), the largest
-// coverage counts, as for a single line.
-class ThinPath {
-public:
-    explicit ThinPath(QSize size)
-        : size_(size), coverage_(static_cast<std::size_t>(size.width()) *
-                                 static_cast<std::size_t>(size.height())) {}
-
-    // Points in painter coordinates: pixel (x, y) is [x, x + 1) x [y, y + 1).
-    void add(const std::vector<QPointF>& points) {
-        for (std::size_t i = 1; i < points.size(); ++i)
-            addSegment(points[i - 1], points[i]);
-    }
-
-    // The path's ink over what `picture` holds, in `colour`.
-    void blendInto(QImage& picture, const QColor& colour) const {
-        for (int y = 0; y < size_.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-            const std::uint8_t* cover =
-                coverage_.data() + static_cast<std::size_t>(y) * size_.width();
-            for (int x = 0; x < size_.width(); ++x) {
-                const int alpha = cover[x];
-                if (alpha == 0)
-                    continue;
-                auto mix = [alpha](int ink, int under) {
-                    return (ink * alpha + under * (kFullCoverage - alpha) + kFullCoverage / 2) /
-                           kFullCoverage;
-                };
-                line[x] =
-                    qRgb(mix(colour.red(), qRed(line[x])), mix(colour.green(), qGreen(line[x])),
-                         mix(colour.blue(), qBlue(line[x])));
-            }
-        }
-    }
-
-private:
-    static constexpr int kFullCoverage = 255;
-
-    // Each crossing belongs to one segment: the one it lies in, start
-    // included and end left out.
-    void addSegment(QPointF from, QPointF to) {
-        const QPointF step = to - from;
-        if (step.isNull())
-            return;
-        const bool steep = std::abs(step.y()) >= std::abs(step.x());
-        const double start = steep ? from.y() : from.x();
-        const double end = steep ? to.y() : to.x();
-        const double along = end - start;
-        // Middles m = k + 0.5 from start towards end, start included.
-        const bool forward = along > 0;
-        const int first = forward ? static_cast<int>(std::ceil(start - 0.5))
-                                  : static_cast<int>(std::floor(start - 0.5));
-        for (int k = first; forward ? k + 0.5 < end : k + 0.5 > end; k += forward ? 1 : -1) {
-            const double t = (k + 0.5 - start) / along;
-            const double across = steep ? from.x() + t * step.x() : from.y() + t * step.y();
-            // The pixel whose middle lies at or before the crossing, and the next.
-            const double offset = across - 0.5;
-            const int before = static_cast<int>(std::floor(offset));
-            const double share = offset - before;
-            cover(steep, k, before, 1.0 - share);
-            cover(steep, k, before + 1, share);
-        }
-    }
-
-    void cover(bool steep, int major, int minor, double share) {
-        const int x = steep ? minor : major;
-        const int y = steep ? major : minor;
-        if (x < 0 || y < 0 || x >= size_.width() || y >= size_.height())
-            return;
-        std::uint8_t& cell =
-            coverage_[static_cast<std::size_t>(y) * size_.width() + static_cast<std::size_t>(x)];
-        const auto amount = static_cast<std::uint8_t>(std::nearbyint(share * kFullCoverage));
-        cell = std::max(cell, amount);
-    }
-
-    QSize size_;
-    std::vector<std::uint8_t> coverage_; // row by row, 0 ... kFullCoverage
-};
 
 // One logical pixel wide. At one device pixel per logical pixel the path is a
 // ThinPath; at any higher ratio the pen is wider than a device pixel, and
@@ -443,7 +225,7 @@ void stroke(QPainter& painter, int x1, int y1, int x2, int y2) {
     painter.restore();
 }
 
-void drawCompass(QPainter& painter, int shift, const Label& north, const Label& west) {
+void drawCompass(QPainter& painter, int shift, const ChartLabel& north, const ChartLabel& west) {
     const int x = kCompassCorner.x() + shift;
     const int y = kCompassCorner.y();
     const int northTip = y - kArrowLength;
@@ -462,7 +244,7 @@ void drawScaleBar(QPainter& painter, const ChartLabels& labels) {
     stroke(painter, kScaleTicksX.front(), kScaleBaseY, kScaleTicksX.back(), kScaleBaseY);
     for (const int x : kScaleTicksX)
         stroke(painter, x, kScaleTickTopY, x, kScaleBaseY);
-    for (const Label& digits : labels.scaleDigits)
+    for (const ChartLabel& digits : labels.scaleDigits)
         drawLabel(painter, digits);
     drawLabel(painter, labels.scaleUnit);
 }
@@ -494,18 +276,20 @@ void drawCentreMark(QPainter& painter) {
 
 // ---------------------------------------------------------------------------
 
+// What a chart shows besides its compass (and, on the track charts, the
+// scale bar), named where the charts are made.
 enum class CentreLine { None, Dark, Light };
 
 struct TrackContents {
-    CentreLine centreLine;
-    bool siriusA;
-    bool siriusB;
+    CentreLine centreLine; // the centre of mass's straight line
+    bool siriusAPath;
+    bool siriusBPath;
 };
 
 struct OrbitContents {
-    bool ellipses;
-    bool axes;
-    bool centreMark;
+    bool ellipses;   // both stars' apparent orbits
+    bool axes;       // axes through the centre of mass, with ticks and labels
+    bool centreMark; // a small cross on the centre of mass
 };
 
 void prepareInk(QPainter& painter) {
@@ -525,9 +309,9 @@ QImage drawTrackChart(const TrackContents& contents, const ChartPaths& paths,
     if (contents.centreLine != CentreLine::None)
         drawPath(painter, paths.trackCentre,
                  contents.centreLine == CentreLine::Dark ? kCentreLineDark : kCentreLineLight);
-    if (contents.siriusA)
+    if (contents.siriusAPath)
         drawPath(painter, paths.trackA, kSiriusAPath);
-    if (contents.siriusB)
+    if (contents.siriusBPath)
         drawPath(painter, paths.trackB, kSiriusBPath);
     drawCompass(painter, 0, labels.trackNorth, labels.trackWest);
     drawScaleBar(painter, labels);
@@ -559,15 +343,24 @@ ChartPictures drawCharts(const EphemerisTable& table, double devicePixelRatio) {
     const ChartLabels labels = makeLabels(ratio);
 
     ChartPictures charts;
-    charts.centreLineChart = drawTrackChart({CentreLine::Dark, false, false}, paths, labels, ratio);
-    charts.siriusAPathChart =
-        drawTrackChart({CentreLine::Light, true, false}, paths, labels, ratio);
-    charts.bothPathsChart = drawTrackChart({CentreLine::None, true, true}, paths, labels, ratio);
-    charts.bothPathsAndCentreChart =
-        drawTrackChart({CentreLine::Light, true, true}, paths, labels, ratio);
-    charts.compassOnlyChart = drawOrbitChart({false, false, false}, paths, labels, ratio);
-    charts.ellipsesChart = drawOrbitChart({true, false, true}, paths, labels, ratio);
-    charts.ellipsesWithAxesChart = drawOrbitChart({true, true, false}, paths, labels, ratio);
+    charts.centreLineChart = drawTrackChart(
+        {.centreLine = CentreLine::Dark, .siriusAPath = false, .siriusBPath = false}, paths, labels,
+        ratio);
+    charts.siriusAPathChart = drawTrackChart(
+        {.centreLine = CentreLine::Light, .siriusAPath = true, .siriusBPath = false}, paths, labels,
+        ratio);
+    charts.bothPathsChart = drawTrackChart(
+        {.centreLine = CentreLine::None, .siriusAPath = true, .siriusBPath = true}, paths, labels,
+        ratio);
+    charts.bothPathsAndCentreChart = drawTrackChart(
+        {.centreLine = CentreLine::Light, .siriusAPath = true, .siriusBPath = true}, paths, labels,
+        ratio);
+    charts.compassOnlyChart = drawOrbitChart(
+        {.ellipses = false, .axes = false, .centreMark = false}, paths, labels, ratio);
+    charts.ellipsesChart = drawOrbitChart({.ellipses = true, .axes = false, .centreMark = true},
+                                          paths, labels, ratio);
+    charts.ellipsesWithAxesChart = drawOrbitChart(
+        {.ellipses = true, .axes = true, .centreMark = false}, paths, labels, ratio);
     return charts;
 }
 
