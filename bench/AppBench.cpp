@@ -1,7 +1,7 @@
 #include "Animation.h"
-#include "window/MainWindow.h"
 #include "PlaybackState.h"
 #include "controls/RadioButton.h"
+#include "window/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -78,9 +78,8 @@ BENCHMARK(BM_FrameStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // the pause lasts at each speed on this machine.
 void BM_BusyDelay(benchmark::State& state) {
     constexpr std::int32_t kIterations = 100000;
-    for (auto _ : state) {
+    for (auto _ : state)
         sirius::busyDelay(kIterations);
-    }
     state.counters["iterations"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * kIterations, benchmark::Counter::kIsRate);
 }

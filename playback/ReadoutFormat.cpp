@@ -29,10 +29,9 @@ DecimalExpansion expand(long double value) {
     const std::string s(text.data(), result.ptr);
     int d = 0;
     std::size_t pos = 0;
-    for (; pos < s.size() && s[pos] != 'e'; ++pos) {
+    for (; pos < s.size() && s[pos] != 'e'; ++pos)
         if (s[pos] >= '0' && s[pos] <= '9' && d < kSignificantDigits)
             e.digits[d++] = s[pos] - '0';
-    }
     e.exponent = std::stoi(s.substr(pos + 1));
     return e;
 }

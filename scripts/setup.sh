@@ -9,7 +9,7 @@ SIRIUS_BUILD="${SIRIUS_BUILD:-$SIRIUS_ROOT/build}"
 SIRIUS_PACKAGES=(
     g++ make cmake ninja-build pkg-config
     qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev clang-tidy clang-format
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool xclip x11-utils x11-apps imagemagick python3 time bc valgrind
     desktop-file-utils appstream dpkg-dev file help2man lintian

@@ -343,24 +343,24 @@ ChartPictures drawCharts(const EphemerisTable& table, double devicePixelRatio) {
     const ChartLabels labels = makeLabels(ratio);
 
     ChartPictures charts;
-    charts.centreLineChart = drawTrackChart(
-        {.centreLine = CentreLine::Dark, .siriusAPath = false, .siriusBPath = false}, paths, labels,
-        ratio);
-    charts.siriusAPathChart = drawTrackChart(
-        {.centreLine = CentreLine::Light, .siriusAPath = true, .siriusBPath = false}, paths, labels,
-        ratio);
-    charts.bothPathsChart = drawTrackChart(
-        {.centreLine = CentreLine::None, .siriusAPath = true, .siriusBPath = true}, paths, labels,
-        ratio);
-    charts.bothPathsAndCentreChart = drawTrackChart(
-        {.centreLine = CentreLine::Light, .siriusAPath = true, .siriusBPath = true}, paths, labels,
-        ratio);
+    charts.centreLineChart =
+        drawTrackChart({.centreLine = CentreLine::Dark, .siriusAPath = false, .siriusBPath = false},
+                       paths, labels, ratio);
+    charts.siriusAPathChart =
+        drawTrackChart({.centreLine = CentreLine::Light, .siriusAPath = true, .siriusBPath = false},
+                       paths, labels, ratio);
+    charts.bothPathsChart =
+        drawTrackChart({.centreLine = CentreLine::None, .siriusAPath = true, .siriusBPath = true},
+                       paths, labels, ratio);
+    charts.bothPathsAndCentreChart =
+        drawTrackChart({.centreLine = CentreLine::Light, .siriusAPath = true, .siriusBPath = true},
+                       paths, labels, ratio);
     charts.compassOnlyChart = drawOrbitChart(
         {.ellipses = false, .axes = false, .centreMark = false}, paths, labels, ratio);
-    charts.ellipsesChart = drawOrbitChart({.ellipses = true, .axes = false, .centreMark = true},
-                                          paths, labels, ratio);
-    charts.ellipsesWithAxesChart = drawOrbitChart(
-        {.ellipses = true, .axes = true, .centreMark = false}, paths, labels, ratio);
+    charts.ellipsesChart =
+        drawOrbitChart({.ellipses = true, .axes = false, .centreMark = true}, paths, labels, ratio);
+    charts.ellipsesWithAxesChart =
+        drawOrbitChart({.ellipses = true, .axes = true, .centreMark = false}, paths, labels, ratio);
     return charts;
 }
 

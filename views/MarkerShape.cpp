@@ -73,7 +73,8 @@ void MarkerShape::rasteriseAliased() {
         const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(minY + y));
         for (int x = 0; x < width_; ++x) {
             const QRgb pixel = line[minX + x];
-            Cell& cell = cells_[static_cast<std::size_t>(y * width_ + x)];
+            Cell& cell = cells_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                                static_cast<std::size_t>(x)];
             cell.disc = pixel == kBackground ? 0 : kFull;
             cell.fill = pixel == kBackground || pixel == kRimColour ? 0 : kFull;
         }
@@ -107,7 +108,8 @@ void MarkerShape::rasteriseSmooth() {
                 }
             }
             constexpr int kAll = kSamples * kSamples;
-            Cell& cell = cells_[static_cast<std::size_t>(y * side + x)];
+            Cell& cell = cells_[static_cast<std::size_t>(y) * static_cast<std::size_t>(side) +
+                                static_cast<std::size_t>(x)];
             cell.disc = static_cast<std::uint8_t>((disc * kFull + kAll / 2) / kAll);
             cell.fill = static_cast<std::uint8_t>((fill * kFull + kAll / 2) / kAll);
         }

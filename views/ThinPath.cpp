@@ -6,8 +6,8 @@
 namespace sirius {
 
 ThinPath::ThinPath(QSize size)
-    : size_(size), coverage_(static_cast<std::size_t>(size.width()) *
-                             static_cast<std::size_t>(size.height())) {}
+    : size_(size),
+      coverage_(static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height())) {}
 
 void ThinPath::add(const std::vector<QPointF>& points) {
     for (std::size_t i = 1; i < points.size(); ++i)
@@ -17,8 +17,7 @@ void ThinPath::add(const std::vector<QPointF>& points) {
 void ThinPath::blendInto(QImage& picture, const QColor& colour) const {
     for (int y = 0; y < size_.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        const std::uint8_t* cover =
-            coverage_.data() + static_cast<std::size_t>(y) * size_.width();
+        const std::uint8_t* cover = coverage_.data() + static_cast<std::size_t>(y) * size_.width();
         for (int x = 0; x < size_.width(); ++x) {
             const int alpha = cover[x];
             if (alpha == 0)
@@ -27,9 +26,8 @@ void ThinPath::blendInto(QImage& picture, const QColor& colour) const {
                 return (ink * alpha + under * (kFullCoverage - alpha) + kFullCoverage / 2) /
                        kFullCoverage;
             };
-            line[x] =
-                qRgb(mix(colour.red(), qRed(line[x])), mix(colour.green(), qGreen(line[x])),
-                     mix(colour.blue(), qBlue(line[x])));
+            line[x] = qRgb(mix(colour.red(), qRed(line[x])), mix(colour.green(), qGreen(line[x])),
+                           mix(colour.blue(), qBlue(line[x])));
         }
     }
 }

@@ -20,11 +20,10 @@ QString wrappingCopy(const QString& caption) {
     copy.reserve(caption.size() + 4);
     int depth = 0; // how many parentheses are open
     for (const QChar c : caption) {
-        if (c == u'(') {
+        if (c == u'(')
             ++depth;
-        } else if (c == u')' && depth > 0) {
+        else if (c == u')' && depth > 0)
             --depth;
-        }
         if (depth > 0 && c == u' ') {
             copy += kNoBreakSpace;
             continue;

@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaEnum>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QCoreApplication>
 #include <optional>
 
 // The style's files are compiled into the library; in a static library the
@@ -88,7 +88,8 @@ bool applyVisualStyle(QApplication& app, const QString& sheetPath, QString& reas
     QPalette palette;
     QString paletteProblem;
     if (!parsePalette(paletteText, palette, paletteProblem)) {
-        reason = QCoreApplication::translate("VisualStyle", "Fehler in %1: %2").arg(palettePath, paletteProblem);
+        reason = QCoreApplication::translate("VisualStyle", "Fehler in %1: %2")
+                     .arg(palettePath, paletteProblem);
         return false;
     }
     QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
@@ -105,8 +106,10 @@ bool applyVisualStyle(QApplication& app, const QString& sheetPath, QString& reas
 }
 
 QString visualStyleFailureMessage(const QString& reason) {
-    return QCoreApplication::translate("VisualStyle", "Der visuelle Stil „%1“ kann nicht angewendet werden: %2. Das Programm läuft mit "
-              "der Standarddarstellung weiter.")
+    return QCoreApplication::translate(
+               "VisualStyle",
+               "Der visuelle Stil „%1“ kann nicht angewendet werden: %2. Das Programm läuft mit "
+               "der Standarddarstellung weiter.")
         .arg(QString::fromLatin1(kVisualStyleName), reason);
 }
 

@@ -1,12 +1,12 @@
 #include "startup/Application.h"
 
+#include "OrbitIntegrator.h"
+#include "controls/VisualStyle.h"
+#include "export/TableExport.h"
 #include "startup/CommandLine.h"
 #include "startup/DisplayCheck.h"
 #include "startup/Language.h"
 #include "window/MainWindow.h"
-#include "OrbitIntegrator.h"
-#include "export/TableExport.h"
-#include "controls/VisualStyle.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -7,7 +7,6 @@
 
 #include "InformationPicture.h"
 #include "PlaybackState.h"
-#include "window/SkyViewMenu.h"
 #include "controls/ImageControl.h"
 #include "controls/Label.h"
 #include "controls/PaintBox.h"
@@ -18,6 +17,7 @@
 #include "controls/ReadOnlyEdit.h"
 #include "controls/ScrollBar.h"
 #include "controls/Shape.h"
+#include "window/SkyViewMenu.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -420,15 +420,15 @@ void MainWindow::bindHandlers() {
     orbitWithAxes->setClickHandler([this] { onOrbitChartOptionChosen(ellipsesWithAxesChart); });
     earlierWindow->setClickHandler([this] { onEarlierWindowChosen(); });
     laterWindow->setClickHandler([this] { onLaterWindowChosen(); });
-    connect(trackStartButton, &QPushButton::clicked, this, [this] { onTrackStartClicked(); });
-    connect(orbitStartButton, &QPushButton::clicked, this, [this] { onOrbitStartClicked(); });
-    connect(stopButton, &QPushButton::clicked, this, [this] { onStopClicked(); });
-    connect(backButton, &QPushButton::clicked, this, [this] { onBackClicked(); });
-    connect(endButton, &QPushButton::clicked, this, [this] { onEndClicked(); });
-    connect(infoButton, &QPushButton::clicked, this, [this] { onInfoClicked(); });
-    connect(simulationButton, &QPushButton::clicked, this, [this] { onSimulationClicked(); });
-    connect(timeBar, &QScrollBar::valueChanged, this, [this] { onTimeBarMoved(); });
-    connect(speedBar, &QScrollBar::valueChanged, this, [this] { onSpeedChanged(); });
+    connect(trackStartButton, &QPushButton::clicked, this, &MainWindow::onTrackStartClicked);
+    connect(orbitStartButton, &QPushButton::clicked, this, &MainWindow::onOrbitStartClicked);
+    connect(stopButton, &QPushButton::clicked, this, &MainWindow::onStopClicked);
+    connect(backButton, &QPushButton::clicked, this, &MainWindow::onBackClicked);
+    connect(endButton, &QPushButton::clicked, this, &MainWindow::onEndClicked);
+    connect(infoButton, &QPushButton::clicked, this, &MainWindow::onInfoClicked);
+    connect(simulationButton, &QPushButton::clicked, this, &MainWindow::onSimulationClicked);
+    connect(timeBar, &QScrollBar::valueChanged, this, &MainWindow::onTimeBarMoved);
+    connect(speedBar, &QScrollBar::valueChanged, this, &MainWindow::onSpeedChanged);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -3,11 +3,11 @@
 #include "Animation.h"
 #include "EphemerisTable.h"
 #include "FrameMode.h"
-#include "startup/Language.h"
 #include "PlaybackState.h"
 #include "PlaybackWindow.h"
 #include "SkyViews.h"
 #include "TimeNavigation.h"
+#include "startup/Language.h"
 
 #include <QWidget>
 #include <memory>

@@ -1,8 +1,6 @@
 // What the window offers beyond the mouse: the names a screen reader
 // announces and the order in which Tab goes through the controls.
 
-#include "window/MainWindow.h"
-
 #include "controls/ImageControl.h"
 #include "controls/PaintBox.h"
 #include "controls/Panel.h"
@@ -11,6 +9,7 @@
 #include "controls/ReadOnlyEdit.h"
 #include "controls/ScrollBar.h"
 #include "controls/Shape.h"
+#include "window/MainWindow.h"
 
 #include <QLabel>
 #include <QPushButton>

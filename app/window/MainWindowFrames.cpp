@@ -3,11 +3,11 @@
 
 #include "ChartSelection.h"
 #include "EphemerisTable.h"
-#include "window/MainWindow.h"
 #include "PlaybackState.h"
-#include "window/SkyViewMenu.h"
 #include "controls/ImageControl.h"
 #include "controls/RadioButton.h"
+#include "window/MainWindow.h"
+#include "window/SkyViewMenu.h"
 
 namespace sirius {
 

@@ -4,13 +4,13 @@
 // buttons; every step asks the buttons anew, so handlers that run nested in
 // one another's message processing leave the window in the state chosen last.
 
-#include "window/MainWindow.h"
 #include "MessagePump.h"
 #include "PlaybackState.h"
 #include "ScrollPosition.h"
 #include "controls/Panel.h"
 #include "controls/RadioButton.h"
 #include "controls/ScrollBar.h"
+#include "window/MainWindow.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,7 +2,6 @@
 
 #include "Charts.h"
 #include "EphemerisTable.h"
-#include "window/MainWindow.h"
 #include "MessagePump.h"
 #include "OrbitIntegrator.h"
 #include "PlaybackState.h"
@@ -13,6 +12,7 @@
 #include "controls/RadioButton.h"
 #include "controls/ScrollBar.h"
 #include "controls/Shape.h"
+#include "window/MainWindow.h"
 
 #include <QCloseEvent>
 #include <QProgressBar>

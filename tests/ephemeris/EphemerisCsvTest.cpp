@@ -53,7 +53,6 @@ EphemerisCsvLayout layoutWith(CsvSeparators separators) {
     return layout;
 }
 
-
 class EphemerisCsvTest : public ::testing::TestWithParam<CsvSeparators> {};
 
 TEST_P(EphemerisCsvTest, OneLinePerComputedRowBelowTheHeaderEachEndedByCrLf) {
@@ -80,7 +79,8 @@ TEST_P(EphemerisCsvTest, OneLinePerComputedRowBelowTheHeaderEachEndedByCrLf) {
 TEST_P(EphemerisCsvTest, ReferenceRowsReadBackBitForBit) {
     const CsvSeparators separators = GetParam();
     const EphemerisCsvLayout layout = layoutWith(separators);
-    const std::vector<std::string> lines = split(formatEphemerisCsv(computedTable(), layout), "\r\n");
+    const std::vector<std::string> lines =
+        split(formatEphemerisCsv(computedTable(), layout), "\r\n");
     for (int n : {1, 2, 1504, 1531}) {
         SCOPED_TRACE(::testing::Message() << "row " << n);
         const EphemerisRow& r = computedTable()[n];

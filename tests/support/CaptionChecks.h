@@ -171,10 +171,9 @@ inline std::string captionOverflow(const QWidget& control, bool wraps) {
 // caption, else what each one that does not sticks out by.
 inline std::string captionsCutOff(const QWidget& window) {
     std::string report;
-    for (const QWidget* control : window.findChildren<QWidget*>()) {
+    for (const QWidget* control : window.findChildren<QWidget*>())
         if (qobject_cast<const QLabel*>(control) || qobject_cast<const QRadioButton*>(control))
             report += captionOverflow(*control, wrapsItsCaption(control->objectName()));
-    }
     return report;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "window/MainWindow.h"
 #include "PlaybackState.h"
 #include "controls/ImageControl.h"
 #include "controls/PaintBox.h"
@@ -10,6 +9,7 @@
 #include "controls/ReadOnlyEdit.h"
 #include "controls/ScrollBar.h"
 #include "controls/Shape.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -34,7 +34,8 @@ template <typename Test> QRect boxOf(const QImage& image, const QRect& area, Tes
 }
 
 inline QRect inkBox(const QImage& image, const QRect& area) {
-    return boxOf(image, area, [](QRgb c) { return !isWhite(c); });
+    const auto ink = [](QRgb c) { return !isWhite(c); };
+    return boxOf(image, area, ink);
 }
 
 inline QRect imageInkBox(const QImage& image) {

@@ -143,8 +143,8 @@ int main(int argc, char** argv) {
     if (options.dejaVuOnly) {
         fontFolder = std::make_unique<QTemporaryDir>();
         if (!fontFolder->isValid() || !useDejaVuOnly(*fontFolder))
-            return fail(QStringLiteral("cannot write a font configuration in %1")
-                            .arg(fontFolder->path()));
+            return fail(
+                QStringLiteral("cannot write a font configuration in %1").arg(fontFolder->path()));
     }
 
 #ifdef SIRIUS_TEST_GUI_ONLY
@@ -163,7 +163,8 @@ int main(int argc, char** argv) {
     if (!options.language.isEmpty()) {
         const std::optional<sirius::Language> language = sirius::languageFromCode(options.language);
         if (!language || !sirius::useLanguage(application, *language))
-            return fail(QStringLiteral("the language %1 is not in the program").arg(options.language));
+            return fail(
+                QStringLiteral("the language %1 is not in the program").arg(options.language));
     }
     if (options.style) {
         QString reason;

@@ -1,9 +1,9 @@
 #include "Charts.h"
 
-#include "SkyViews.h"
-#include "ViewMapping.h"
 #include "ComputedTable.h"
 #include "PixelProbes.h"
+#include "SkyViews.h"
+#include "ViewMapping.h"
 
 #include <algorithm>
 #include <cmath>
@@ -180,9 +180,8 @@ TEST_P(ChartTextTest, GlyphBoxLiesWhereStated) {
         EXPECT_NEAR(ink.right, c.box.right, 2) << ink;
         EXPECT_NEAR(ink.top, c.box.top, 2) << ink;
         EXPECT_NEAR(ink.bottom, c.box.bottom, 2) << ink;
-        if (c.height > 0) {
+        if (c.height > 0)
             EXPECT_EQ(ink.bottom - ink.top + 1, c.height) << ink;
-        }
     }
 }
 
@@ -490,8 +489,8 @@ TEST_F(ChartsTest, TrackPathsLeaveThroughTheBottomEdgeNearTheirMarkers) {
         int x;
         bool (*colour)(QRgb);
     };
-    for (const Exit& exit :
-         {Exit{"Image6", 341, greyish}, Exit{"Image7", 338, bluish}, Exit{"Image1", 348, reddish}}) {
+    for (const Exit& exit : {Exit{"Image6", 341, greyish}, Exit{"Image7", 338, bluish},
+                             Exit{"Image1", 348, reddish}}) {
         SCOPED_TRACE(exit.chart);
         const QRect bottomRow(exit.x - 2, kTrackViewHeight - 1, 5, 1);
         EXPECT_FALSE(boxOf(chartNamed(charts(), exit.chart), bottomRow, exit.colour).isEmpty());
@@ -622,9 +621,8 @@ TEST_P(HighDensityChartTextTest, GlyphBoxLiesWhereStatedAtFullHeight) {
         EXPECT_NEAR(ink.right / kRatio, c.box.right, 2) << ink;
         EXPECT_NEAR(ink.top / kRatio, c.box.top, 2) << ink;
         EXPECT_NEAR(ink.bottom / kRatio, c.box.bottom, 2) << ink;
-        if (c.height > 0) {
+        if (c.height > 0)
             EXPECT_EQ(ink.bottom - ink.top + 1, kRatio * c.height) << ink;
-        }
     }
 }
 
@@ -819,9 +817,8 @@ TEST_P(FractionalChartsTest, LabelsLieWhereTheyLieAtRatioOneAtTheDeviceHeight) {
             EXPECT_NEAR(ink.right, expected.right, 2) << ink << " against " << expected;
             EXPECT_NEAR(ink.top, expected.top, 2) << ink << " against " << expected;
             EXPECT_NEAR(ink.bottom, expected.bottom, 2) << ink << " against " << expected;
-            if (c.height > 0) {
+            if (c.height > 0)
                 EXPECT_NEAR(ink.bottom - ink.top + 1, c.height * ratio(), 1) << ink;
-            }
         }
     }
 }

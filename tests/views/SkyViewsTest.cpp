@@ -1,8 +1,8 @@
 #include "SkyViews.h"
 
-#include "ViewMapping.h"
 #include "ComputedTable.h"
 #include "PixelProbes.h"
+#include "ViewMapping.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -211,9 +211,8 @@ TEST_F(SkyViewsTest, AFrameIsTheChartUnscaledWithItsMarkersOnTop) {
     views.drawTrackSingle(chart, 200, 300);
     for (int y = 0; y < kTrackViewHeight; ++y)
         for (int x = 0; x < kTrackViewWidth; ++x)
-            if (std::abs(x - 200) > 4 || std::abs(y - 300) > 4) {
+            if (std::abs(x - 200) > 4 || std::abs(y - 300) > 4)
                 ASSERT_EQ(pixel(track(), x, y), pixel(chart, x, y)) << "at " << x << ", " << y;
-            }
 }
 
 TEST_F(SkyViewsTest, AChartOfAnotherFormatOrSizeIsStillDrawnAtTheOrigin) {
@@ -569,9 +568,8 @@ TEST_F(HighDensitySkyViewsTest, AFrameIsTheChartCopiedWithItsMarkersOnTop) {
     const QRect marker = deviceBox(200, 300, 4);
     for (int y = 0; y < track().height(); ++y)
         for (int x = 0; x < track().width(); ++x)
-            if (!marker.contains(x, y)) {
+            if (!marker.contains(x, y))
                 ASSERT_EQ(pixel(track(), x, y), pixel(chart, x, y)) << "at " << x << ", " << y;
-            }
     EXPECT_EQ(track().constBits(), bits) << "composed in place";
 }
 

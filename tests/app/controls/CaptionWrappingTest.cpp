@@ -2,9 +2,9 @@
 // checked on the lines the controls paint.
 
 #include "CaptionChecks.h"
-#include "window/MainWindow.h"
 #include "controls/Label.h"
 #include "controls/RadioButton.h"
+#include "window/MainWindow.h"
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>

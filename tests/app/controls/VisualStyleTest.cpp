@@ -1,7 +1,7 @@
 #include "controls/VisualStyle.h"
 
-#include "window/MainWindow.h"
 #include "controls/ProgressBar.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -35,11 +35,9 @@ void applyOrFail() {
 
 int pixelsOfColour(const QImage& image, QRgb colour) {
     int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
             count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
-        }
-    }
     return count;
 }
 
@@ -154,9 +152,9 @@ TEST(VisualStyleTest, PaletteLinesSetTheirGroupsOrNameTheLineAtFault) {
 
 struct BrokenStyle {
     const char* name;
-    const char* sheet;       // contents of the sheet, nullptr: no sheet file
-    const char* palette;     // contents of the palette beside it, nullptr: no palette file
-    const char* faultyFile;  // the file the reason names
+    const char* sheet;      // contents of the sheet, nullptr: no sheet file
+    const char* palette;    // contents of the palette beside it, nullptr: no palette file
+    const char* faultyFile; // the file the reason names
 };
 
 void PrintTo(const BrokenStyle& style, std::ostream* out) {
@@ -173,9 +171,8 @@ TEST_P(VisualStyleFailure, IsReportedOnceAndChangesNothing) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     auto write = [&](const QString& fileName, const char* contents) {
-        if (contents == nullptr) {
+        if (contents == nullptr)
             return;
-        }
         QFile file(folder.filePath(fileName));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(contents);
@@ -198,18 +195,18 @@ TEST_P(VisualStyleFailure, IsReportedOnceAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, VisualStyleFailure,
-    ::testing::Values(
-        BrokenStyle{"missing_sheet", nullptr, "Window: #DCE3EB\n", "look.qss"},
-        BrokenStyle{"empty_sheet", "", "Window: #DCE3EB\n", "look.qss"},
-        BrokenStyle{"missing_palette", "QPushButton { border: none; }", nullptr, "look.palette"},
-        BrokenStyle{"unknown_role", "QPushButton { border: none; }",
-                    "Window: #DCE3EB\nWallpaper: #FFFFFF\n", "look.palette"},
-        BrokenStyle{"unknown_group", "QPushButton { border: none; }",
-                    "Sleeping/Window: #DCE3EB\n", "look.palette"},
-        BrokenStyle{"bad_colour", "QPushButton { border: none; }", "Window: slate\n",
-                    "look.palette"},
-        BrokenStyle{"no_colon", "QPushButton { border: none; }", "Window #DCE3EB\n",
-                    "look.palette"}),
+    ::testing::Values(BrokenStyle{"missing_sheet", nullptr, "Window: #DCE3EB\n", "look.qss"},
+                      BrokenStyle{"empty_sheet", "", "Window: #DCE3EB\n", "look.qss"},
+                      BrokenStyle{"missing_palette", "QPushButton { border: none; }", nullptr,
+                                  "look.palette"},
+                      BrokenStyle{"unknown_role", "QPushButton { border: none; }",
+                                  "Window: #DCE3EB\nWallpaper: #FFFFFF\n", "look.palette"},
+                      BrokenStyle{"unknown_group", "QPushButton { border: none; }",
+                                  "Sleeping/Window: #DCE3EB\n", "look.palette"},
+                      BrokenStyle{"bad_colour", "QPushButton { border: none; }", "Window: slate\n",
+                                  "look.palette"},
+                      BrokenStyle{"no_colon", "QPushButton { border: none; }", "Window #DCE3EB\n",
+                                  "look.palette"}),
     [](const ::testing::TestParamInfo<BrokenStyle>& info) { return info.param.name; });
 
 } // namespace

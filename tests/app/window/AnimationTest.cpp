@@ -117,7 +117,8 @@ TEST_F(AnimationTest, StopInTheLastFrameStepOfAPassIsFollowedByTheWrap) {
 TEST_F(AnimationTest, ZurueckDuringARunShowsRowOne) {
     form->timeBar->setValue(100);
     form->drawnRows.clear();
-    WhenDuringRun back([this] { return state().currentRow == 120; }, [this] { click(form->backButton); });
+    WhenDuringRun back([this] { return state().currentRow == 120; },
+                       [this] { click(form->backButton); });
     click(form->trackStartButton);
     EXPECT_EQ(state().currentRow, 1);
     EXPECT_EQ(form->timeBar->value(), 1);
@@ -147,15 +148,18 @@ TEST_F(AnimationTest, TimeWindowDuringAnEllipseRunJumpsBackToTheBarsRow) {
 }
 
 TEST_F(AnimationTest, InfoDuringARunLeavesItRunning) {
-    WhenDuringRun info([this] { return state().currentRow == 20; }, [this] { click(form->infoButton); });
-    WhenDuringRun back([this] { return state().currentRow == 40; }, [this] { click(form->simulationButton); });
+    WhenDuringRun info([this] { return state().currentRow == 20; },
+                       [this] { click(form->infoButton); });
+    WhenDuringRun back([this] { return state().currentRow == 40; },
+                       [this] { click(form->simulationButton); });
     runUntilRow(60);
     EXPECT_EQ(form->drawnRows, rows(1, 60));
     EXPECT_FALSE(form->preparationScreen->isVisible());
 }
 
 TEST_F(AnimationTest, EndeDuringARunEndsItWithoutAnotherFrame) {
-    WhenDuringRun ende([this] { return state().currentRow == 20; }, [this] { click(form->endButton); });
+    WhenDuringRun ende([this] { return state().currentRow == 20; },
+                       [this] { click(form->endButton); });
     click(form->trackStartButton);
     EXPECT_EQ(form->drawnRows, rows(1, 19));
     EXPECT_FALSE(form->isVisible());

@@ -41,7 +41,7 @@ private:
     // next events must arrive inside that run, as a user's would. (A timer
     // does not fire again while its own handler is still running.)
     void scheduleStep() {
-        QTimer::singleShot(0, &form_, [this] {
+        const auto nestedStep = [this] {
             if (finished_)
                 return;
             ++depth_;
@@ -49,7 +49,8 @@ private:
             scheduleStep();
             step();
             --depth_;
-        });
+        };
+        QTimer::singleShot(0, &form_, nestedStep);
     }
 
     void step() {
@@ -160,9 +161,8 @@ private:
                 << "step " << done_;
             ASSERT_FALSE(shown(form_.separationsPanel)) << "step " << done_;
         }
-        if (ellipse) {
+        if (ellipse)
             ASSERT_TRUE(shown(form_.separationsPanel)) << "step " << done_;
-        }
         const PlaybackState& state = form_.playbackState();
         ASSERT_GE(state.currentRow, 1) << "step " << done_;
         ASSERT_LE(state.currentRow, 1505) << "step " << done_;
@@ -173,10 +173,12 @@ private:
         if (stopped && !form_.drawnRows.empty()) {
             const int onShow = form_.drawnRows.back();
             const EphemerisRow& r = form_.ephemeris()[onShow];
-            ASSERT_EQ(form_.yearReadout->text(), formatYear(static_cast<long double>(r.t) +
-                                                            static_cast<long double>(state.yearOffset)))
+            ASSERT_EQ(form_.yearReadout->text(),
+                      formatYear(static_cast<long double>(r.t) +
+                                 static_cast<long double>(state.yearOffset)))
                 << "step " << done_ << ", row " << onShow;
-            ASSERT_EQ(form_.apparentSeparationReadout->text(), formatSeparation(r.apparentSeparation))
+            ASSERT_EQ(form_.apparentSeparationReadout->text(),
+                      formatSeparation(r.apparentSeparation))
                 << "step " << done_;
             ASSERT_EQ(form_.trueSeparationReadout->text(), formatSeparation(r.trueSeparation))
                 << "step " << done_;

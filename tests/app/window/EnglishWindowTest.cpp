@@ -4,11 +4,11 @@
 #include "CaptionChecks.h"
 #include "DesignedLayout.h"
 #include "InformationPicture.h"
-#include "window/MainWindow.h"
 #include "controls/ImageControl.h"
 #include "controls/PushButton.h"
 #include "controls/RadioButton.h"
 #include "controls/ReadOnlyEdit.h"
+#include "window/MainWindow.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 
 #include "CaptionChecks.h"
 #include "DesignedLayout.h"
-#include "window/MainWindow.h"
 #include "controls/ProgressBar.h"
 #include "controls/RadioButton.h"
+#include "window/MainWindow.h"
 
 #include <QFontInfo>
 #include <QRadioButton>

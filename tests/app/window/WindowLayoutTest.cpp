@@ -36,19 +36,16 @@ TEST_P(ControlTreeTest, HasItsPlaceCaptionAndInitialState) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(c.parent));
     // Labels keep their place and take their size from their captions (below).
-    if (qobject_cast<const QLabel*>(w)) {
+    if (qobject_cast<const QLabel*>(w))
         EXPECT_EQ(w->pos(), c.place.topLeft());
-    } else {
+    else
         EXPECT_EQ(w->geometry(), c.place);
-    }
-    if (c.caption) {
+    if (c.caption)
         EXPECT_EQ(captionOf(*w), QString::fromUtf8(c.caption));
-    }
     EXPECT_EQ(!w->isHidden(), c.visible);
     EXPECT_EQ(w->isEnabled(), c.enabled);
-    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
         EXPECT_EQ(b->isChecked(), c.checked);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, ControlTreeTest, ::testing::ValuesIn(kDesignedControls),
