@@ -96,8 +96,8 @@ TEST_F(HighDensityWindowTest, PicturesAndBuffersAreMadeAtTheScreensRatio) {
         {"Image8", form->compassOnlyChart->picture(), orbit},
         {"Image3", form->ellipsesChart->picture(), orbit},
         {"Image4", form->ellipsesWithAxesChart->picture(), orbit},
-        {"TrackBuffer", *form->skyViews().trackBuffer(), track},
-        {"OrbitBuffer", *form->skyViews().orbitBuffer(), orbit},
+        {"trackBuffer", *form->skyViews().trackBuffer(), track},
+        {"orbitBuffer", *form->skyViews().orbitBuffer(), orbit},
         {"Image10", form->informationPicture->picture(), QSize(971, 656)},
     };
     for (const Picture& p : pictures) {
