@@ -1,5 +1,5 @@
-#include "Application.h"
+#include "startup/Application.h"
 
 int main(int argc, char** argv) {
-    return sirius::RunApplication(argc, argv);
+    return sirius::runApplication(argc, argv);
 }

@@ -1,7 +1,7 @@
 #include "Animation.h"
-#include "MainWindow.h"
 #include "PlaybackState.h"
 #include "controls/RadioButton.h"
+#include "window/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -19,7 +19,7 @@ void BM_StartUp(benchmark::State& state) {
     for (auto _ : state) {
         auto form = std::make_unique<MainWindow>();
         form->show();
-        while (!form->Activated())
+        while (!form->activated())
             QCoreApplication::processEvents();
         state.PauseTiming();
         form.reset();
@@ -30,10 +30,10 @@ void BM_StartUp(benchmark::State& state) {
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A started window with the main view uncovered, for the animation benchmarks.
-std::unique_ptr<MainWindow> StartedForm() {
+std::unique_ptr<MainWindow> startedForm() {
     auto form = std::make_unique<MainWindow>();
     form->show();
-    while (!form->Activated())
+    while (!form->activated())
         QCoreApplication::processEvents();
     form->simulationButton->click();
     QCoreApplication::processEvents();
@@ -46,7 +46,7 @@ std::unique_ptr<MainWindow> StartedForm() {
 // steps. Argument 0: coupled mode with both stars (track view); 1: ellipse mode.
 void BM_FrameStep(benchmark::State& state) {
     constexpr int kFramesPerRun = 200;
-    auto form = StartedForm();
+    auto form = startedForm();
     QPushButton* start = form->trackStartButton;
     if (state.range(0) == 1) {
         form->ellipseMode->setChecked(true);
@@ -55,7 +55,7 @@ void BM_FrameStep(benchmark::State& state) {
         form->coupledMode->setChecked(true);
         form->siriusAAndB->setChecked(true);
     }
-    sirius::DelayCount = 0;
+    form->playbackState().delayCount = 0; // the frame steps without their pause
     int frameSteps = 0;
     QTimer stopper; // fires once in every frame step's message processing
     stopper.setInterval(0);
@@ -73,15 +73,13 @@ void BM_FrameStep(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The pause after a frame is DelayCount iterations of BusyDelay; the rate
+// The pause after a frame is delayCount iterations of busyDelay; the rate
 // (iterations per second, divide by 1000 for per millisecond) tells how long
 // the pause lasts at each speed on this machine.
 void BM_BusyDelay(benchmark::State& state) {
     constexpr std::int32_t kIterations = 100000;
-    for (auto _ : state) {
-        sirius::DelayCount = kIterations;
-        sirius::BusyDelay();
-    }
+    for (auto _ : state)
+        sirius::busyDelay(kIterations);
     state.counters["iterations"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * kIterations, benchmark::Counter::kIsRate);
 }

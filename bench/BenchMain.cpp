@@ -1,7 +1,7 @@
 // The benchmarks of the window layers need one application object; the
 // platform is offscreen unless the caller chose another.
 
-#include "Application.h"
+#include "startup/Application.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     QApplication application(argc, argv);
-    sirius::InstallFontSubstitutes();
+    sirius::installFontSubstitutes();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

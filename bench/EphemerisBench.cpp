@@ -14,7 +14,7 @@ namespace {
 void BM_EphemerisTable(benchmark::State& state) {
     auto table = std::make_unique<sirius::EphemerisTable>();
     for (auto _ : state) {
-        sirius::ComputeEphemeris(*table);
+        sirius::computeEphemeris(*table);
         benchmark::DoNotOptimize(table.get());
         benchmark::ClobberMemory();
     }
@@ -27,7 +27,7 @@ BENCHMARK(BM_EphemerisTable)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_EphemerisTableStraightforward(benchmark::State& state) {
     auto table = std::make_unique<sirius::EphemerisTable>();
     for (auto _ : state) {
-        sirius::testing::ComputeEphemerisReference(*table);
+        sirius::testing::computeEphemerisReference(*table);
         benchmark::DoNotOptimize(table.get());
         benchmark::ClobberMemory();
     }

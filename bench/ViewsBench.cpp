@@ -5,37 +5,17 @@
 #include "ViewMapping.h"
 #include "controls/ImageControl.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <memory>
 
 namespace {
 
-// Fonts need an application object. Use the program's own where the benchmark
-// main makes one; otherwise make a QGuiApplication on first use.
-void EnsureGuiApplication() {
-    if (QCoreApplication::instance() != nullptr)
-        return;
-    static int argc = 1;
-    static char name[] = "sirius-bench";
-    static char* argv[] = {name, nullptr};
-    static QTemporaryDir runtimeDir; // owner-only access, removed at exit
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt wants a private run-time folder and complains without one.
-    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") && runtimeDir.isValid())
-        qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
-    static QGuiApplication app(argc, argv);
-}
-
-const sirius::EphemerisTable& Table() {
+const sirius::EphemerisTable& table() {
     static const std::unique_ptr<sirius::EphemerisTable> table = [] {
         auto computed = std::make_unique<sirius::EphemerisTable>();
-        sirius::ComputeEphemeris(*computed);
+        sirius::computeEphemeris(*computed);
         return computed;
     }();
     return *table;
@@ -43,13 +23,13 @@ const sirius::EphemerisTable& Table() {
 
 // A device pixel ratio given in percent, so that fractional ratios fit the
 // benchmarks' whole-number arguments.
-double RatioArgument(std::int64_t percent) {
+double ratioArgument(std::int64_t percent) {
     return static_cast<double>(percent) / 100.0;
 }
 
 class NoSurface : public sirius::FrameSurface {
 public:
-    void ShowFrame(const QImage& buffer) override { benchmark::DoNotOptimize(buffer.constBits()); }
+    void showFrame(const QImage& buffer) override { benchmark::DoNotOptimize(buffer.constBits()); }
 };
 
 // One frame as a playback pass draws it: the chart copied into the buffer and
@@ -57,20 +37,19 @@ public:
 // bothPathsAndCentreChart); 1: orbit view (ellipse mode on ellipsesWithAxesChart). Second argument:
 // device pixels per logical pixel, in percent.
 void BM_DrawRowFrame(benchmark::State& state) {
-    EnsureGuiApplication();
-    const double ratio = RatioArgument(state.range(1));
-    const sirius::ChartPictures charts = sirius::DrawCharts(Table(), ratio);
+    const double ratio = ratioArgument(state.range(1));
+    const sirius::ChartPictures charts = sirius::drawCharts(table(), ratio);
     NoSurface orbitSurface, trackSurface;
     sirius::SkyViews views(orbitSurface, trackSurface);
-    views.CreateOrbitBuffer(sirius::kOrbitViewWidth, sirius::kOrbitViewHeight, ratio);
-    views.CreateTrackBuffer(sirius::kTrackViewWidth, sirius::kTrackViewHeight, ratio);
+    views.createOrbitBuffer(sirius::kOrbitViewWidth, sirius::kOrbitViewHeight, ratio);
+    views.createTrackBuffer(sirius::kTrackViewWidth, sirius::kTrackViewHeight, ratio);
     const bool orbit = state.range(0) == 1;
     const sirius::FrameMode mode =
         orbit ? sirius::FrameMode::Ellipse : sirius::FrameMode::CoupledSiriusAB;
 
     int row = 1;
     for (auto _ : state) {
-        views.DrawRowFrame(Table()[row], mode, charts.bothPathsAndCentreChart,
+        views.drawRowFrame(table()[row], mode, charts.bothPathsAndCentreChart,
                            &charts.ellipsesWithAxesChart);
         row = row == 1503 ? 1 : row + 1;
         benchmark::ClobberMemory();
@@ -82,10 +61,9 @@ BENCHMARK(BM_DrawRowFrame)->ArgsProduct({{0, 1}, {100, 150, 200}})->Unit(benchma
 // All seven charts, as drawn once before the first frame. Argument: device
 // pixels per logical pixel, in percent.
 void BM_DrawCharts(benchmark::State& state) {
-    EnsureGuiApplication();
-    const double ratio = RatioArgument(state.range(0));
+    const double ratio = ratioArgument(state.range(0));
     for (auto _ : state) {
-        sirius::ChartPictures charts = sirius::DrawCharts(Table(), ratio);
+        sirius::ChartPictures charts = sirius::drawCharts(table(), ratio);
         benchmark::DoNotOptimize(charts.ellipsesWithAxesChart.constBits());
     }
 }
@@ -95,20 +73,19 @@ BENCHMARK(BM_DrawCharts)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMillise
 // the same pixel ratio, as the paint box's paint event draws it onto the
 // window. Argument: device pixels per logical pixel, in percent.
 void BM_PaintFrame(benchmark::State& state) {
-    EnsureGuiApplication();
-    const double ratio = RatioArgument(state.range(0));
-    const sirius::ChartPictures charts = sirius::DrawCharts(Table(), ratio);
+    const double ratio = ratioArgument(state.range(0));
+    const sirius::ChartPictures charts = sirius::drawCharts(table(), ratio);
     NoSurface orbitSurface, trackSurface;
     sirius::SkyViews views(orbitSurface, trackSurface);
-    views.CreateTrackBuffer(sirius::kTrackViewWidth, sirius::kTrackViewHeight, ratio);
-    views.DrawRowFrame(Table()[300], sirius::FrameMode::CoupledSiriusAB,
+    views.createTrackBuffer(sirius::kTrackViewWidth, sirius::kTrackViewHeight, ratio);
+    views.drawRowFrame(table()[300], sirius::FrameMode::CoupledSiriusAB,
                        charts.bothPathsAndCentreChart, nullptr);
-    const QImage& frame = *views.TrackBuffer();
+    const QImage& frame = *views.trackBuffer();
     QImage surface(frame.size(), QImage::Format_ARGB32_Premultiplied); // as a backing store
     surface.setDevicePixelRatio(frame.devicePixelRatio());
     for (auto _ : state) {
         QPainter painter(&surface);
-        sirius::DrawOnDevicePixels(painter, frame);
+        sirius::drawOnDevicePixels(painter, frame);
         painter.end();
         benchmark::ClobberMemory();
     }

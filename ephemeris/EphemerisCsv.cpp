@@ -15,7 +15,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 // Plain notation keeps every spreadsheet reading the field as a number; the
 // buffer holds any double written that way.
-std::string FormatNumber(double value, char decimal) {
+std::string formatNumber(double value, char decimal) {
     char text[400];
     const auto result =
         std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed);
@@ -24,7 +24,7 @@ std::string FormatNumber(double value, char decimal) {
     return number;
 }
 
-void AppendField(std::string& line, std::string_view field, CsvSeparators separators) {
+void appendField(std::string& line, std::string_view field, CsvSeparators separators) {
     const bool needsQuotes = field.find_first_of(std::string{separators.field, '"', '\r', '\n'}) !=
                              std::string_view::npos;
     if (!needsQuotes) {
@@ -46,14 +46,14 @@ public:
     CsvLineWriter(std::string& text, CsvSeparators separators)
         : text_(text), separators_(separators) {}
 
-    void Text(std::string_view field) {
+    void text(std::string_view field) {
         if (!atLineStart_)
             text_.push_back(separators_.field);
         atLineStart_ = false;
-        AppendField(text_, field, separators_);
+        appendField(text_, field, separators_);
     }
-    void Number(double value) { Text(FormatNumber(value, separators_.decimal)); }
-    void EndLine() {
+    void number(double value) { text(formatNumber(value, separators_.decimal)); }
+    void endLine() {
         text_.append(kLineEnd);
         atLineStart_ = true;
     }
@@ -66,23 +66,23 @@ private:
 
 } // namespace
 
-std::string FormatEphemerisCsv(const EphemerisTable& table, const EphemerisCsvLayout& layout) {
+std::string formatEphemerisCsv(const EphemerisTable& table, const EphemerisCsvLayout& layout) {
     std::string text;
     text.reserve(static_cast<std::size_t>(EphemerisTable::kLastFilledRow) * 256);
     CsvLineWriter csv(text, layout.separators);
     for (const std::string& name : layout.header)
-        csv.Text(name);
-    csv.EndLine();
+        csv.text(name);
+    csv.endLine();
     for (int n = EphemerisTable::kFirstRow; n <= EphemerisTable::kLastFilledRow; ++n) {
-        const TEphemerisRow& row = table[n];
-        csv.Text(std::to_string(n));
+        const EphemerisRow& row = table[n];
+        csv.text(std::to_string(n));
         for (double yearOffset : layout.yearOffsets)
-            csv.Number(static_cast<double>(CalendarYear(row.T, yearOffset)));
-        for (double value : {row.T, row.AX, row.AY, row.BX, row.BY, row.DriftX, row.DriftY,
-                             row.SepApparent, row.SepTrue})
-            csv.Number(value);
-        csv.Number(PositionAngleDegrees(row));
-        csv.EndLine();
+            csv.number(static_cast<double>(calendarYear(row.t, yearOffset)));
+        for (double value : {row.t, row.ax, row.ay, row.bx, row.by, row.driftX, row.driftY,
+                             row.apparentSeparation, row.trueSeparation})
+            csv.number(value);
+        csv.number(positionAngleDegrees(row));
+        csv.endLine();
     }
     return text;
 }

@@ -13,9 +13,9 @@ namespace sirius {
 //   row number;
 //   the calendar year of the row in each of the two time windows;
 //   T [years];
-//   AX, AY, BX, BY: Sirius A and Sirius B from the centre of mass, west and
+//   ax, ay, bx, by: Sirius A and Sirius B from the centre of mass, west and
 //   north [arcsec];
-//   DriftX, DriftY: the drift of the centre of mass since T = 0, west and
+//   driftX, driftY: the drift of the centre of mass since T = 0, west and
 //   north [arcsec];
 //   the apparent and the true separation [arcsec];
 //   the position angle of B seen from A [degrees, 0 <= angle < 360].
@@ -43,6 +43,6 @@ struct EphemerisCsvLayout {
 };
 
 // The text, UTF-8, every line ended by CR LF.
-std::string FormatEphemerisCsv(const EphemerisTable& table, const EphemerisCsvLayout& layout);
+std::string formatEphemerisCsv(const EphemerisTable& table, const EphemerisCsvLayout& layout);
 
 } // namespace sirius

@@ -62,12 +62,12 @@ private:
 
 } // namespace
 
-void ComputeEphemeris(EphemerisTable& table, const RowProgress& progress) {
+void computeEphemeris(EphemerisTable& table, const RowProgress& progress) {
     const Projection projection;
     const long double s = std::sqrt(kOneMinusESquared);
     const long double s3 = (s * s) * s;
 
-    long double T = 0.0L;
+    long double t = 0.0L;
     long double driftX = 0.0L;
     long double driftY = 0.0L;
     Anomaly a(0.0L, +1.0L);
@@ -79,7 +79,7 @@ void ComputeEphemeris(EphemerisTable& table, const RowProgress& progress) {
         driftY = driftY - kDriftStepY;
         a.advance(s3);
         b.advance(s3);
-        T = T + kTimeStepYears; // the time advances between B's angle and B's radius
+        t = t + kTimeStepYears; // the time advances between B's angle and B's radius
         ++step;
 
         const bool firstStep = step == 1;
@@ -89,24 +89,24 @@ void ComputeEphemeris(EphemerisTable& table, const RowProgress& progress) {
         long double xA, yA, xB, yB;
         a.position(kSemiLatusRectumA, xA, yA);
         b.position(kSemiLatusRectumB, xB, yB);
-        TEphemerisRow row;
-        projection.toSky(xA, yA, row.AX, row.AY);
-        projection.toSky(xB, yB, row.BX, row.BY);
-        const long double dx = static_cast<long double>(row.AX) - row.BX;
-        const long double dy = static_cast<long double>(row.AY) - row.BY;
-        row.SepApparent = static_cast<double>(std::sqrt(dx * dx + dy * dy));
+        EphemerisRow row;
+        projection.toSky(xA, yA, row.ax, row.ay);
+        projection.toSky(xB, yB, row.bx, row.by);
+        const long double dx = static_cast<long double>(row.ax) - row.bx;
+        const long double dy = static_cast<long double>(row.ay) - row.by;
+        row.apparentSeparation = static_cast<double>(std::sqrt(dx * dx + dy * dy));
         const long double tx = xA - xB;
         const long double ty = yA - yB;
-        row.SepTrue = static_cast<double>(std::sqrt(tx * tx + ty * ty));
-        row.T = static_cast<double>(T);
-        row.DriftX = static_cast<double>(driftX);
-        row.DriftY = static_cast<double>(driftY);
+        row.trueSeparation = static_cast<double>(std::sqrt(tx * tx + ty * ty));
+        row.t = static_cast<double>(t);
+        row.driftX = static_cast<double>(driftX);
+        row.driftY = static_cast<double>(driftY);
 
         const int n = firstStep ? 1 : step / kStepsPerRow + 1;
         table[n] = row;
         if (!firstStep && progress)
             progress(n);
-    } while (T <= kEndTimeYears);
+    } while (t <= kEndTimeYears);
 }
 
 } // namespace sirius

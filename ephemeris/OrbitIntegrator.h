@@ -13,6 +13,6 @@ using RowProgress = std::function<void(int row)>;
 // Integrates the Kepler orbit of the pair in forward Euler steps of 0.0001
 // year and fills rows 1 to 1531 of the table (row 1 after the first step,
 // then one row every 1000 steps). Rows 1532 to 1550 are left as they are.
-void ComputeEphemeris(EphemerisTable& table, const RowProgress& progress = {});
+void computeEphemeris(EphemerisTable& table, const RowProgress& progress = {});
 
 } // namespace sirius

@@ -5,9 +5,9 @@
 
 namespace sirius {
 
-double PositionAngleDegrees(const TEphemerisRow& row) {
-    const double east = -(row.BX - row.AX);
-    const double north = row.BY - row.AY;
+double positionAngleDegrees(const EphemerisRow& row) {
+    const double east = -(row.bx - row.ax);
+    const double north = row.by - row.ay;
     double degrees = std::atan2(east, north) * (180.0 / std::numbers::pi);
     if (degrees < 0.0)
         degrees += 360.0;

@@ -6,7 +6,7 @@ namespace sirius {
 
 // The position angle of Sirius B seen from Sirius A, in degrees from north
 // through east, 0 <= angle < 360. The table's x grows toward west, so east
-// is -x: angle = atan2(-(BX - AX), BY - AY).
-double PositionAngleDegrees(const TEphemerisRow& row);
+// is -x: angle = atan2(-(bx - ax), by - ay).
+double positionAngleDegrees(const EphemerisRow& row);
 
 } // namespace sirius

@@ -17,13 +17,11 @@ namespace {
 // with its sign; nothing for a value that starts otherwise.
 QString wholePart(const QString& value) {
     qsizetype end = 0;
-    if (end < value.size() && QStringView(u"−-+").contains(value[end])) {
+    if (end < value.size() && QStringView(u"−-+").contains(value[end]))
         ++end;
-    }
     const qsizetype digits = end;
-    while (end < value.size() && value[end].isDigit()) {
+    while (end < value.size() && value[end].isDigit())
         ++end;
-    }
     return end > digits ? value.left(end) : QString();
 }
 
@@ -31,9 +29,8 @@ QString wholePart(const QString& value) {
 
 double paintElementTable(QPainter& painter, const ElementTable& table, double left, double top,
                          double width) {
-    if (table.rows.empty()) {
+    if (table.rows.empty())
         return 0;
-    }
     const QFont text = pageFont(kSerifFamily, kTableSize);
     const QFont head = pageFont(kSerifFamily, kTableSize, FontStyle::Bold);
     const QFontMetricsF metrics(text, painter.device());
@@ -44,9 +41,8 @@ double paintElementTable(QPainter& painter, const ElementTable& table, double le
     double nameWidth = 0;
     double wholeWidth = 0;
     for (const ElementRow& row : table.rows) {
-        for (const QString& line : row.nameLines) {
+        for (const QString& line : row.nameLines)
             nameWidth = std::max(nameWidth, metrics.horizontalAdvance(line));
-        }
         if (!row.valueLines.isEmpty()) {
             wholeWidth =
                 std::max(wholeWidth, metrics.horizontalAdvance(wholePart(row.valueLines.front())));

@@ -20,8 +20,8 @@ QString bound(const Box& part, Binding loosest) {
 }
 
 bool isAllDigits(const QString& text) {
-    return !text.isEmpty() &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    return !text.isEmpty() && std::all_of(
+                                  text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
 }
 
 // "x" or "(xy)": what follows a ^ or _ in a linear formula.
@@ -36,14 +36,12 @@ QString Equation::linear() const {
 }
 
 QString superscriptSuffix(const QString& exponent) {
-    if (!isAllDigits(exponent)) {
+    if (!isAllDigits(exponent))
         return QLatin1Char('^') + scriptOperand(exponent);
-    }
     static constexpr char16_t kRaisedDigits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
     QString raised;
-    for (const QChar digit : exponent) {
+    for (const QChar digit : exponent)
         raised += QChar(kRaisedDigits[digit.digitValue()]);
-    }
     return raised;
 }
 
@@ -121,7 +119,7 @@ Box FormulaSetter::row(std::vector<Box> items) const {
     return box;
 }
 
-Box FormulaSetter::fraction(Box numerator, Box denominator) const {
+Box FormulaSetter::fraction(const Box& numerator, const Box& denominator) const {
     const double gap = 0.17 * em_;
     const double overhang = 0.1 * em_;
     const double side = 0.1 * em_; // space between the bar and its neighbours
@@ -153,7 +151,7 @@ Box FormulaSetter::fraction(Box numerator, Box denominator) const {
     return box;
 }
 
-Box FormulaSetter::squareRoot(Box radicand) const {
+Box FormulaSetter::squareRoot(const Box& radicand) const {
     const double em = em_;
     const double rule = rule_;
     const double gap = 0.16 * em;
@@ -258,7 +256,7 @@ Box FormulaSetter::parens(Box content) const {
     return box;
 }
 
-Box FormulaSetter::superscript(Box base, Box exponent) const {
+Box FormulaSetter::superscript(const Box& base, const Box& exponent) const {
     const double raise = std::max(0.36 * em_, base.ascent - 0.3 * em_);
     const double gap = 0.04 * em_;
     Box box;
@@ -273,7 +271,7 @@ Box FormulaSetter::superscript(Box base, Box exponent) const {
     return box;
 }
 
-Box FormulaSetter::subscript(Box base, Box index) const {
+Box FormulaSetter::subscript(const Box& base, const Box& index) const {
     const double drop = 0.18 * em_;
     Box box;
     box.width = base.width + index.width;

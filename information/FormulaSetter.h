@@ -78,14 +78,14 @@ public:
     Box relation(const QString& rel) const;
 
     Box row(std::vector<Box> items) const;
-    Box fraction(Box numerator, Box denominator) const;
+    Box fraction(const Box& numerator, const Box& denominator) const;
     // A square root: the radical sign with its vinculum over the radicand.
-    Box squareRoot(Box radicand) const;
+    Box squareRoot(const Box& radicand) const;
     // Round parentheses: the font's glyphs where the content is no taller
     // than they are, otherwise drawn to the content's height.
     Box parens(Box content) const;
-    Box superscript(Box base, Box exponent) const;
-    Box subscript(Box base, Box index) const;
+    Box superscript(const Box& base, const Box& exponent) const;
+    Box subscript(const Box& base, const Box& index) const;
 
     double em() const { return em_; }
 

@@ -81,9 +81,8 @@ void paintRightColumn(QPainter& painter, const InformationText& text) {
 
 // The source of the orbital elements, as a footnote across the foot of the page.
 void paintFootnote(QPainter& painter, const QString& text) {
-    if (text.isEmpty()) {
+    if (text.isEmpty())
         return;
-    }
     const QString footnote = QStringLiteral("<p style=\"line-height: 115%;\">%1</p>").arg(text);
     const QFont font = pageFont(kSerifFamily, kFootnoteSize);
     const double width = kInformationPictureWidth - kMarginLeft - kMarginRight;
@@ -95,7 +94,7 @@ void paintFootnote(QPainter& painter, const QString& text) {
 
 QImage drawPage(const InformationText& text, double devicePixelRatio) {
     QImage picture =
-        BlankPicture(QSize(kInformationPictureWidth, kInformationPictureHeight), devicePixelRatio);
+        blankPicture(QSize(kInformationPictureWidth, kInformationPictureHeight), devicePixelRatio);
     picture.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
     picture.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
     picture.fill(Qt::white);
@@ -127,9 +126,8 @@ QImage drawInformationPicture(double devicePixelRatio, QStringView languageCode)
                                     .arg(languageCode)));
     } else {
         const QString path = informationTextPath(languageCode);
-        for (const QString& problem : text.problems()) {
+        for (const QString& problem : text.problems())
             qWarning("%s: %s", qUtf8Printable(path), qUtf8Printable(problem));
-        }
     }
     return drawPage(text, devicePixelRatio);
 }

@@ -16,7 +16,7 @@ inline constexpr int kInformationPictureHeight = 656;
 // title, with the orbit formulas set as in a textbook, the table of orbital
 // elements and a footnote naming their source. RGB32; all fonts are set in
 // pixels, so the picture depends on the screen only through its device pixel
-// ratio: the picture is a BlankPicture for that ratio (fractional ones
+// ratio: the picture is a blankPicture for that ratio (fractional ones
 // included), the same page drawn at the finer resolution.
 //
 // The words are the program's own for the language with `languageCode`, "de"

@@ -60,9 +60,8 @@ bool mayBeEmpty(PageSection section) {
 std::map<PageSection, QString> splitSections(const QString& fileText, QStringList& problems) {
     static const QRegularExpression kMarker(QStringLiteral(R"(<!--\s*section:\s*(\S*?)\s*-->)"));
     std::vector<QRegularExpressionMatch> markers;
-    for (auto match = kMarker.globalMatch(fileText); match.hasNext();) {
+    for (auto match = kMarker.globalMatch(fileText); match.hasNext();)
         markers.push_back(match.next());
-    }
     std::map<PageSection, QString> sections;
     for (std::size_t index = 0; index < markers.size(); ++index) {
         const QString name = markers[index].captured(1);
@@ -100,14 +99,12 @@ std::map<PageSection, QString> splitSections(const QString& fileText, QStringLis
 // paragraph in the cell starts a new line.
 std::vector<std::vector<TextRun>> cellLines(const QTextTableCell& cell) {
     std::vector<std::vector<TextRun>> lines;
-    if (!cell.isValid()) {
+    if (!cell.isValid())
         return lines;
-    }
     for (auto item = cell.begin(); !item.atEnd(); ++item) {
         const QTextBlock block = item.currentBlock();
-        if (!block.isValid()) {
+        if (!block.isValid())
             continue;
-        }
         lines.emplace_back();
         for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
             const QTextCharFormat format = piece.fragment().charFormat();
@@ -115,9 +112,8 @@ std::vector<std::vector<TextRun>> cellLines(const QTextTableCell& cell) {
             const bool subscript = format.verticalAlignment() == QTextCharFormat::AlignSubScript;
             const QStringList parts = piece.fragment().text().split(QChar::LineSeparator);
             for (qsizetype part = 0; part < parts.size(); ++part) {
-                if (part > 0) {
+                if (part > 0)
                     lines.emplace_back();
-                }
                 lines.back().push_back({parts[part], italic, subscript});
             }
         }
@@ -130,12 +126,10 @@ QStringList cellText(const QTextTableCell& cell) {
     QStringList text;
     for (const std::vector<TextRun>& line : cellLines(cell)) {
         QString joined;
-        for (const TextRun& run : line) {
+        for (const TextRun& run : line)
             joined += run.text;
-        }
-        if (!joined.trimmed().isEmpty()) {
+        if (!joined.trimmed().isEmpty())
             text << joined.trimmed();
-        }
     }
     return text;
 }
@@ -146,20 +140,17 @@ std::vector<TextRun> cellSymbol(const QTextTableCell& cell) {
     for (const std::vector<TextRun>& line : cellLines(cell)) {
         for (TextRun run : line) {
             run.text = run.text.trimmed();
-            if (!run.text.isEmpty()) {
+            if (!run.text.isEmpty())
                 symbol.push_back(std::move(run));
-            }
         }
     }
     return symbol;
 }
 
 const QTextTable* firstTable(const QTextDocument& document) {
-    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
-        if (const auto* table = qobject_cast<const QTextTable*>(frame)) {
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        if (const auto* table = qobject_cast<const QTextTable*>(frame))
             return table;
-        }
-    }
     return nullptr;
 }
 
@@ -199,9 +190,8 @@ ElementTable readElementTable(const QString& html, QStringList& problems) {
 
 InformationText::InformationText(const QString& fileText) {
     sections_ = splitSections(fileText, problems_);
-    if (const QString table = section(PageSection::RightElements); !table.isEmpty()) {
+    if (const QString table = section(PageSection::RightElements); !table.isEmpty())
         elements_ = readElementTable(table, problems_);
-    }
 }
 
 QString InformationText::section(PageSection section) const {
@@ -219,33 +209,28 @@ QString plainText(const QString& html) {
 
 QString informationTextPath(QStringView languageCode) {
     // Only the known codes: a code never becomes part of a path by itself.
-    if (languageCode == u"de") {
+    if (languageCode == u"de")
         return QStringLiteral(":/information/de.html");
-    }
-    if (languageCode == u"en") {
+    if (languageCode == u"en")
         return QStringLiteral(":/information/en.html");
-    }
     return {};
 }
 
 QString informationTextFile(QStringView languageCode) {
     registerInformationResources();
     const QString path = informationTextPath(languageCode);
-    if (path.isEmpty()) {
+    if (path.isEmpty())
         return {};
-    }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    }
     return QString::fromUtf8(file.readAll());
 }
 
 bool checkInformationText(const QString& fileText, QString& reason) {
     const QStringList problems = InformationText(fileText).problems();
-    if (problems.isEmpty()) {
+    if (problems.isEmpty())
         return true;
-    }
     reason = problems.join(QLatin1Char('\n'));
     return false;
 }

@@ -17,12 +17,10 @@ Equation OrbitFormulas::angleRate(const QString& punctuation) const {
     Box numerator = f_.superscript(f_.parens(onePlusECosPhi()), f_.scriptText(QStringLiteral("2")));
     Box denominator = f_.superscript(f_.parens(f_.squareRoot(oneMinusESquared())),
                                      f_.scriptText(QStringLiteral("3")));
-    Box rate = f_.row(
-        {std::move(factor), dot(), f_.fraction(std::move(numerator), std::move(denominator))});
+    Box rate = f_.row({std::move(factor), dot(), f_.fraction(numerator, denominator)});
     // Punctuation after a displayed formula belongs to the formula's line.
-    if (!punctuation.isEmpty()) {
+    if (!punctuation.isEmpty())
         rate = f_.row({std::move(rate), f_.space(0.1), f_.text(punctuation)});
-    }
     return {std::move(derivative), std::move(rate)};
 }
 
@@ -68,7 +66,7 @@ Equation OrbitFormulas::coordinate(const QString& variable, const QString& funct
 Equation OrbitFormulas::radius() const {
     Box numerator =
         f_.row({f_.parens(oneMinusESquared()), dot(), f_.variable(QStringLiteral("a"))});
-    return {r(), f_.fraction(std::move(numerator), onePlusECosPhi())};
+    return {r(), f_.fraction(numerator, onePlusECosPhi())};
 }
 
 } // namespace sirius

@@ -19,9 +19,8 @@ constexpr QChar kSoftHyphen(0x00AD);
 // spaces, a superscript raised ("¹") and an index after a "_"; a paragraph
 // or a line break (<br>) of its own starts a new line.
 QString readable(const QString& html) {
-    if (html.isEmpty()) {
+    if (html.isEmpty())
         return {};
-    }
     QTextDocument document;
     document.setHtml(html);
     QStringList lines;
@@ -42,11 +41,9 @@ QString readable(const QString& html) {
             }
         }
         line.remove(kSoftHyphen);
-        for (const QString& part : line.split(QChar::LineSeparator)) {
-            if (const QString words = part.simplified(); !words.isEmpty()) {
+        for (const QString& part : line.split(QChar::LineSeparator))
+            if (const QString words = part.simplified(); !words.isEmpty())
                 lines << words;
-            }
-        }
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -55,19 +52,16 @@ QString readable(const QString& html) {
 // a line; a cell's lines are joined with spaces.
 QString tableLine(const QString& name, const QString& symbol, const QString& value) {
     QString line = name;
-    if (!symbol.isEmpty()) {
+    if (!symbol.isEmpty())
         line += QStringLiteral(" (%1)").arg(symbol);
-    }
-    if (!value.isEmpty()) {
+    if (!value.isEmpty())
         line += QStringLiteral(": ") + value;
-    }
     return line.simplified();
 }
 
 QStringList tableLines(const ElementTable& table, const FormulaSetter& f) {
-    if (table.rows.empty()) {
+    if (table.rows.empty())
         return {};
-    }
     QStringList lines;
     lines << tableLine(table.nameHeading, table.symbolHeading, table.valueHeading);
     for (const ElementRow& row : table.rows) {
@@ -87,18 +81,16 @@ QString informationReadingText(const QString& fileText) {
 
     QStringList lines;
     auto addSection = [&](PageSection section) {
-        if (const QString words = readable(text.section(section)); !words.isEmpty()) {
+        if (const QString words = readable(text.section(section)); !words.isEmpty())
             lines << words;
-        }
     };
     addSection(PageSection::Title);
     addSection(PageSection::LeftIntro);
     addSection(PageSection::LeftCompanion);
     addSection(PageSection::LeftProgram);
     addSection(PageSection::LeftBeforePositions);
-    for (const Equation& position : formulas.positions()) {
+    for (const Equation& position : formulas.positions())
         lines << position.linear();
-    }
     addSection(PageSection::RightBeforeAngle);
     lines << formulas.angleRate(text.plainSection(PageSection::RightAngleEquationEnd)).linear();
     addSection(PageSection::RightAfterAngle);

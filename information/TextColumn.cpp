@@ -49,9 +49,8 @@ double paintRichText(QPainter& painter, const QString& html, QPointF topLeft, do
 }
 
 void TextColumn::paragraph(const QString& html, double spaceBefore) {
-    if (html.isEmpty()) {
+    if (html.isEmpty())
         return;
-    }
     y_ += spaceBefore;
     y_ += paintRichText(painter_, QStringLiteral("<p align=\"justify\">%1</p>").arg(html),
                         {left_, y_}, width_, pageFont(kSerifFamily, kBodySize));
@@ -72,9 +71,8 @@ void TextColumn::equations(const FormulaSetter& f, const std::vector<Equation>& 
     y_ += spaceBefore;
     bool first = true;
     for (const Equation& equation : equations) {
-        if (!first) {
+        if (!first)
             y_ += rowGap;
-        }
         first = false;
         const double ascent =
             std::max({equation.left.ascent, equals.ascent, equation.right.ascent});

@@ -1,36 +1,43 @@
 #pragma once
 
+#include "PlaybackState.h"
 #include "PlaybackWindow.h"
+
+#include <cstdint>
 
 namespace sirius {
 
 class TimeNavigation;
 
-// The pause after a frame: DelayCount iterations of fixed floating-point work.
-void BusyDelay();
+// The pause after a frame: `iterations` times a fixed piece of floating-point
+// work; nothing for a count of zero or less.
+void busyDelay(std::int32_t iterations);
 
 // The animation: START runs passes over the table inside its click handler,
 // drawing a frame per row, letting the window handle pending input after each
-// frame and pausing for DelayCount iterations, until something sets
-// StopRequested. No timers and no threads: other controls work because their
+// frame and pausing for the state's delayCount iterations, until something sets
+// stopRequested. No timers and no threads: other controls work because their
 // handlers run nested inside the frame step's message processing.
 class Animation {
 public:
-    Animation(PlaybackWindow& window, const PlaybackControls& controls, TimeNavigation& navigation);
+    // `state` is the window's, shared with its time navigation.
+    Animation(PlaybackWindow& window, const PlaybackControls& controls, TimeNavigation& navigation,
+              PlaybackState& state);
 
-    void OnTrackStartClicked(); // START in the proper-motion and coupled modes
-    void OnOrbitStartClicked(); // START in the ellipse mode
-    void OnStopClicked();       // "Stopp"
-    void OnSpeedChanged();
+    void onTrackStartClicked(); // START in the proper-motion and coupled modes
+    void onOrbitStartClicked(); // START in the ellipse mode
+    void onStopClicked();       // "Stopp"
+    void onSpeedChanged();
 
 private:
-    void Start();
-    void RunPlayback();
-    void PlayFrames(int startRow);
+    void start();
+    void runPlayback();
+    void playFrames(int startRow);
 
     PlaybackWindow& window_;
     PlaybackControls controls_;
     TimeNavigation& navigation_;
+    PlaybackState& state_;
     bool running_ = false;
     bool restartRequested_ = false;
 };

@@ -4,7 +4,7 @@
 
 namespace sirius {
 
-void ProcessMessages() {
+void processMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

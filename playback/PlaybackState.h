@@ -2,18 +2,7 @@
 
 #include <cstdint>
 
-// The few values through which the window's handlers cooperate with a running
-// animation. Everything runs on the one user-interface thread.
 namespace sirius {
-
-// The row with which the next animation pass begins; while stopped, the row on show.
-extern std::int32_t CurrentRow;
-// True while no animation is to go on; a running pass ends after its current frame step.
-extern bool StopRequested;
-// Iterations of BusyDelay after each frame: (10010 - speed bar position) * 100.
-extern std::int32_t DelayCount;
-// Calendar year of T = 0 in the chosen time window.
-extern double YearOffset;
 
 // The first and last row an animation pass draws, and the time bar's range.
 constexpr std::int32_t kFirstShownRow = 1;
@@ -30,10 +19,28 @@ constexpr int kSlowestSpeed = 10;
 constexpr int kFastestSpeed = 10000;
 constexpr int kInitialSpeed = 7000;
 
-// DelayCount for a position of the speed bar: from 1,000,000 iterations at the
+// delayCount for a position of the speed bar: from 1,000,000 iterations at the
 // slowest speed down to 1,000 at the fastest.
-constexpr std::int32_t DelayCountForSpeed(int speedPosition) {
+constexpr std::int32_t delayCountForSpeed(int speedPosition) {
     return (kFastestSpeed + 10 - speedPosition) * 100;
 }
+
+// The few values through which the window's handlers cooperate with a running
+// animation. The window owns one and hands it to its time navigation and its
+// animation; everything runs on the one user-interface thread, and handlers
+// that run nested in a pass's message processing see and change the same
+// values (docs/ARCHITECTURE.md).
+struct PlaybackState {
+    // The row with which the next animation pass begins; while stopped, the
+    // row on show.
+    std::int32_t currentRow = kFirstShownRow;
+    // True while no animation is to go on; a running pass ends after its
+    // current frame step.
+    bool stopRequested = false;
+    // Iterations of busyDelay after each frame: delayCountForSpeed(speed bar).
+    std::int32_t delayCount = 0;
+    // Calendar year of T = 0 in the chosen time window.
+    double yearOffset = kYearOffsetLaterWindow;
+};
 
 } // namespace sirius

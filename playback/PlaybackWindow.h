@@ -23,13 +23,13 @@ public:
     virtual ~PlaybackWindow() = default;
 
     // Points the track view at the chart that the checked options call for.
-    virtual void SelectTrackBackground() = 0;
+    virtual void selectTrackBackground() = 0;
     // Draws one table row in the view of the mode chosen at this moment.
-    virtual void DrawRowFrame(int row) = 0;
+    virtual void drawRowFrame(int row) = 0;
     // The proper-motion or the coupled mode (both use the track view).
-    virtual bool TrackModeChosen() const = 0;
+    virtual bool trackModeChosen() const = 0;
     // The ellipse mode (orbit view).
-    virtual bool EllipseModeChosen() const = 0;
+    virtual bool ellipseModeChosen() const = 0;
 };
 
 } // namespace sirius

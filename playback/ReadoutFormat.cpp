@@ -19,7 +19,7 @@ struct DecimalExpansion {
     int exponent = 0; // value = d0.d1d2... * 10^exponent
 };
 
-DecimalExpansion Expand(long double value) {
+DecimalExpansion expand(long double value) {
     DecimalExpansion e;
     e.negative = std::signbit(value);
     std::array<char, 64> text{};
@@ -29,15 +29,14 @@ DecimalExpansion Expand(long double value) {
     const std::string s(text.data(), result.ptr);
     int d = 0;
     std::size_t pos = 0;
-    for (; pos < s.size() && s[pos] != 'e'; ++pos) {
+    for (; pos < s.size() && s[pos] != 'e'; ++pos)
         if (s[pos] >= '0' && s[pos] <= '9' && d < kSignificantDigits)
             e.digits[d++] = s[pos] - '0';
-    }
     e.exponent = std::stoi(s.substr(pos + 1));
     return e;
 }
 
-QString ExponentNotation(const DecimalExpansion& e, int precision, const QString& separator) {
+QString exponentNotation(const DecimalExpansion& e, int precision, const QString& separator) {
     // Round to `precision` significant digits, half up.
     std::array<int, kSignificantDigits + 1> d{};
     for (int i = 0; i < precision; ++i)
@@ -72,15 +71,15 @@ QString ExponentNotation(const DecimalExpansion& e, int precision, const QString
 
 } // namespace
 
-QString FormatFixed(long double value, int decimals, int precision,
+QString formatFixed(long double value, int decimals, int precision,
                     const QString& decimalSeparator) {
     if (!std::isfinite(value))
         return std::isnan(value) ? QStringLiteral("NAN")
                                  : (value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF"));
-    const DecimalExpansion e = value == 0 ? DecimalExpansion{} : Expand(value);
+    const DecimalExpansion e = value == 0 ? DecimalExpansion{} : expand(value);
     const int integerDigits = e.exponent + 1;
     if (value != 0 && integerDigits > precision)
-        return ExponentNotation(e, precision, decimalSeparator);
+        return exponentNotation(e, precision, decimalSeparator);
 
     // Digits from 10^top down to 10^-decimals, then the first dropped digit.
     const int top = std::max(e.exponent, 0);
@@ -119,16 +118,16 @@ QString FormatFixed(long double value, int decimals, int precision,
     return text;
 }
 
-QString FormatYear(long double year) {
-    return FormatYear(year, QLocale().decimalPoint());
+QString formatYear(long double year) {
+    return formatYear(year, QLocale().decimalPoint());
 }
 
-QString FormatYear(long double year, const QString& decimalSeparator) {
-    return FormatFixed(year, 1, 8, decimalSeparator);
+QString formatYear(long double year, const QString& decimalSeparator) {
+    return formatFixed(year, 1, 8, decimalSeparator);
 }
 
-QString FormatSeparation(long double arcseconds) {
-    return FormatFixed(arcseconds, 4, 9, QLocale().decimalPoint());
+QString formatSeparation(long double arcseconds) {
+    return formatFixed(arcseconds, 4, 9, QLocale().decimalPoint());
 }
 
 } // namespace sirius

@@ -10,14 +10,14 @@ namespace sirius {
 // no minus sign on a value that rounds to zero. A value with more integer
 // digits than `precision` is written in exponent notation instead.
 // The separator is passed in, so the C library's numeric locale never matters.
-QString FormatFixed(long double value, int decimals, int precision,
+QString formatFixed(long double value, int decimals, int precision,
                     const QString& decimalSeparator);
 
 // The three read-out texts, with the decimal separator of the user's locale.
-QString FormatYear(long double year);             // one decimal, e.g. "1894.3"
-QString FormatSeparation(long double arcseconds); // four decimals, e.g. "2.8644"
+QString formatYear(long double year);             // one decimal, e.g. "1894.3"
+QString formatSeparation(long double arcseconds); // four decimals, e.g. "2.8644"
 
 // The year as the read-out rounds it, with the given separator.
-QString FormatYear(long double year, const QString& decimalSeparator);
+QString formatYear(long double year, const QString& decimalSeparator);
 
 } // namespace sirius

@@ -5,7 +5,7 @@
 
 namespace sirius {
 
-void SetPosition(QScrollBar& bar, int position) {
+void setPosition(QScrollBar& bar, int position) {
     const int clamped = std::clamp(position, bar.minimum(), bar.maximum());
     if (clamped == bar.value())
         return;

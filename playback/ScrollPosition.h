@@ -8,6 +8,6 @@ namespace sirius {
 // clamped to the bar's range; if that changes it, the bar is enabled first and
 // then its change handler runs (valueChanged, synchronously) before this
 // returns. Setting the position it already has does nothing at all.
-void SetPosition(QScrollBar& bar, int position);
+void setPosition(QScrollBar& bar, int position);
 
 } // namespace sirius

@@ -1,8 +1,6 @@
 #include "TimeNavigation.h"
 
 #include "CalendarYear.h"
-#include "EphemerisTable.h"
-#include "PlaybackState.h"
 #include "ReadoutFormat.h"
 #include "ScrollPosition.h"
 
@@ -11,55 +9,56 @@
 
 namespace sirius {
 
-TimeNavigation::TimeNavigation(PlaybackWindow& window, const PlaybackControls& controls)
-    : window_(window), controls_(controls) {}
+TimeNavigation::TimeNavigation(PlaybackWindow& window, const PlaybackControls& controls,
+                               PlaybackState& state, const EphemerisTable& table)
+    : window_(window), controls_(controls), state_(state), table_(table) {}
 
-void TimeNavigation::ShowCurrentRow() {
-    StopRequested = true;
-    // A running animation advances CurrentRow without moving the bar; catching
-    // up runs OnTimeBarMoved once, nested, which finds the bar in place and
+void TimeNavigation::showCurrentRow() {
+    state_.stopRequested = true;
+    // A running animation advances currentRow without moving the bar; catching
+    // up runs onTimeBarMoved once, nested, which finds the bar in place and
     // goes no deeper.
-    SetPosition(*controls_.timeBar, CurrentRow);
-    const int row = CurrentRow;
-    window_.SelectTrackBackground();
-    window_.DrawRowFrame(row);
-    ShowReadouts(row);
+    setPosition(*controls_.timeBar, state_.currentRow);
+    const int row = state_.currentRow;
+    window_.selectTrackBackground();
+    window_.drawRowFrame(row);
+    showReadouts(row);
 }
 
-void TimeNavigation::ShowReadouts(int row) {
-    const TEphemerisRow& r = Ephemeris[row];
-    controls_.yearReadout->setText(FormatYear(CalendarYear(r.T, YearOffset)));
-    controls_.apparentSeparationReadout->setText(FormatSeparation(r.SepApparent));
-    controls_.trueSeparationReadout->setText(FormatSeparation(r.SepTrue));
+void TimeNavigation::showReadouts(int row) {
+    const EphemerisRow& r = table_[row];
+    controls_.yearReadout->setText(formatYear(calendarYear(r.t, state_.yearOffset)));
+    controls_.apparentSeparationReadout->setText(formatSeparation(r.apparentSeparation));
+    controls_.trueSeparationReadout->setText(formatSeparation(r.trueSeparation));
 }
 
-void TimeNavigation::OnTimeBarMoved() {
-    CurrentRow = controls_.timeBar->value();
-    ShowCurrentRow();
+void TimeNavigation::onTimeBarMoved() {
+    state_.currentRow = controls_.timeBar->value();
+    showCurrentRow();
 }
 
-void TimeNavigation::OnBackClicked() {
-    StopRequested = true;
-    window_.DrawRowFrame(kFirstShownRow); // on the chart selected at the moment
-    ShowReadouts(kFirstShownRow);
-    SetPosition(*controls_.timeBar, kFirstShownRow);
-    CurrentRow = kFirstShownRow;
+void TimeNavigation::onBackClicked() {
+    state_.stopRequested = true;
+    window_.drawRowFrame(kFirstShownRow); // on the chart selected at the moment
+    showReadouts(kFirstShownRow);
+    setPosition(*controls_.timeBar, kFirstShownRow);
+    state_.currentRow = kFirstShownRow;
 }
 
-void TimeNavigation::OnEarlierWindowChosen() {
-    ChooseTimeWindow(kYearOffsetEarlierWindow);
+void TimeNavigation::onEarlierWindowChosen() {
+    chooseTimeWindow(kYearOffsetEarlierWindow);
 }
 
-void TimeNavigation::OnLaterWindowChosen() {
-    ChooseTimeWindow(kYearOffsetLaterWindow);
+void TimeNavigation::onLaterWindowChosen() {
+    chooseTimeWindow(kYearOffsetLaterWindow);
 }
 
 // Both windows show the same rows; only the year differs. The row comes from
 // the time bar, which no animation moves.
-void TimeNavigation::ChooseTimeWindow(double yearOffset) {
-    YearOffset = yearOffset;
-    CurrentRow = controls_.timeBar->value();
-    ShowCurrentRow();
+void TimeNavigation::chooseTimeWindow(double yearOffset) {
+    state_.yearOffset = yearOffset;
+    state_.currentRow = controls_.timeBar->value();
+    showCurrentRow();
 }
 
 } // namespace sirius

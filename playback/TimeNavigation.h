@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EphemerisTable.h"
+#include "PlaybackState.h"
 #include "PlaybackWindow.h"
 
 namespace sirius {
@@ -8,24 +10,29 @@ namespace sirius {
 // read-outs, the time scroll bar, "Zurück" and the two 150-year time windows.
 class TimeNavigation {
 public:
-    TimeNavigation(PlaybackWindow& window, const PlaybackControls& controls);
+    // `state` is the window's, shared with its animation; the read-outs come
+    // from `table`.
+    TimeNavigation(PlaybackWindow& window, const PlaybackControls& controls, PlaybackState& state,
+                   const EphemerisTable& table);
 
-    // Stops any animation, moves the time bar to CurrentRow, re-chooses the
-    // track chart and draws CurrentRow with its read-outs.
-    void ShowCurrentRow();
+    // Stops any animation, moves the time bar to currentRow, re-chooses the
+    // track chart and draws currentRow with its read-outs.
+    void showCurrentRow();
     // Year, apparent and true separation of one row.
-    void ShowReadouts(int row);
+    void showReadouts(int row);
 
-    void OnTimeBarMoved();
-    void OnBackClicked(); // "Zurück"
-    void OnEarlierWindowChosen();
-    void OnLaterWindowChosen();
+    void onTimeBarMoved();
+    void onBackClicked(); // "Zurück"
+    void onEarlierWindowChosen();
+    void onLaterWindowChosen();
 
 private:
-    void ChooseTimeWindow(double yearOffset);
+    void chooseTimeWindow(double yearOffset);
 
     PlaybackWindow& window_;
     PlaybackControls controls_;
+    PlaybackState& state_;
+    const EphemerisTable& table_;
 };
 
 } // namespace sirius

@@ -10,7 +10,7 @@ SIRIUS_PACKAGES=(
     g++ make cmake ninja-build pkg-config
     qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev clang-tidy clang-format
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool xclip x11-utils x11-apps python3 time bc valgrind
     at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0

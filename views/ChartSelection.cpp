@@ -2,7 +2,7 @@
 
 namespace sirius {
 
-std::optional<TrackChart> SelectTrackChart(const TrackChoice& choice) {
+std::optional<TrackChart> selectTrackChart(const TrackChoice& choice) {
     std::optional<TrackChart> chart;
     if (choice.properMotionMode)
         chart = TrackChart::CentreLine;
@@ -25,7 +25,7 @@ std::optional<TrackChart> SelectTrackChart(const TrackChoice& choice) {
     return chart;
 }
 
-std::optional<OrbitChart> SelectOrbitChart(bool withoutPaths, bool withPaths, bool withAxes) {
+std::optional<OrbitChart> selectOrbitChart(bool withoutPaths, bool withPaths, bool withAxes) {
     std::optional<OrbitChart> chart;
     if (withoutPaths)
         chart = OrbitChart::CompassOnly;

@@ -24,7 +24,7 @@ struct TrackChoice {
 
 // The track rule: four steps in order, a later step that applies overriding an
 // earlier one. nullopt when none applies; the current chart is then kept.
-std::optional<TrackChart> SelectTrackChart(const TrackChoice& choice);
+std::optional<TrackChart> selectTrackChart(const TrackChoice& choice);
 
 // The three orbit charts.
 enum class OrbitChart {
@@ -35,6 +35,6 @@ enum class OrbitChart {
 
 // The orbit rule, from the checked chart option ("ohne Bahnkurven",
 // "mit Bahnkurven", "mit Koordinatensystem"); nullopt when none is checked.
-std::optional<OrbitChart> SelectOrbitChart(bool withoutPaths, bool withPaths, bool withAxes);
+std::optional<OrbitChart> selectOrbitChart(bool withoutPaths, bool withPaths, bool withAxes);
 
 } // namespace sirius

@@ -1,11 +1,12 @@
 #include "Charts.h"
 
+#include "ChartText.h"
+#include "ThinPath.h"
 #include "ViewMapping.h"
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QFont>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 #include <QPointF>
@@ -13,9 +14,6 @@
 #include <QTransform>
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 namespace sirius {
@@ -35,154 +33,21 @@ constexpr int kBoldDigitHeight = 9; // the bold "1" of the axes [px]
 // (x, y), so antialiased paths are shifted by half a pixel to land on the pixels
 // the markers use. Paths are drawn in logical pixels: the painter's scale puts
 // them on the device pixels at any ratio.
-QPointF PainterPoint(QPointF pixelCentre) {
+QPointF painterPoint(QPointF pixelCentre) {
     return pixelCentre + QPointF(0.5, 0.5);
 }
 
 // Everything else (lines, ticks, marks and letters) is placed on whole device
 // pixels, so that it is as crisp at a fractional ratio as at a whole one: the
 // painter then works in device pixels.
-void UseDevicePixels(QPainter& painter) {
+void useDevicePixels(QPainter& painter) {
     const qreal ratio = painter.device()->devicePixelRatio();
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
 }
 
 // ---------------------------------------------------------------------------
-// Text. The glyph boxes are placed by their painted ink, not by font metrics,
-// so that the labels land where they should whichever sans-serif face the
-// system resolves. Labels are sized and placed in device pixels: at any other
-// pixel ratio the letters get a font of their own that the font engine renders
-// at the device height, and their places are exact to the device pixel.
-
-QFont BaseFont(bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    return font;
-}
-
-// The painted ink of `text` drawn at the origin, in pixels relative to the
-// origin (the start of the base line); an empty rect when nothing is inked.
-QRect InkBox(const QFont& font, const QString& text) {
-    const QFontMetrics metrics(font);
-    const int margin = 4;
-    const QPoint origin(margin, margin + metrics.ascent());
-    QImage scratch(metrics.horizontalAdvance(text) + 2 * margin + metrics.maxWidth(),
-                   metrics.height() + 2 * margin, QImage::Format_RGB32);
-    scratch.fill(Qt::white);
-    {
-        QPainter painter(&scratch);
-        painter.setFont(font);
-        painter.setPen(kInk);
-        painter.drawText(origin, text);
-    }
-    int left = scratch.width(), top = scratch.height(), right = -1, bottom = -1;
-    for (int y = 0; y < scratch.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        for (int x = 0; x < scratch.width(); ++x) {
-            if (qGray(line[x]) >= 128)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (right < 0)
-        return {};
-    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(-origin);
-}
-
-// The pixel size at which `probe` is painted `height` pixels high (or the
-// nearest to it): hinting makes the painted height a step function of the size.
-QFont FontWithInkHeight(bool bold, const QString& probe, int height) {
-    QFont font = BaseFont(bold);
-    int bestSize = height;
-    int bestError = -1;
-    for (int size = height / 2; size <= 3 * height; ++size) {
-        font.setPixelSize(size);
-        const int error = std::abs(InkBox(font, probe).height() - height);
-        if (bestError < 0 || error < bestError) {
-            bestSize = size;
-            bestError = error;
-        }
-        if (error == 0)
-            break;
-    }
-    font.setPixelSize(bestSize);
-    return font;
-}
-
-// The font that paints the labels at `ratio` device pixels per logical pixel
-// as `reference` paints them at one: `probe` `height` logical pixels high, and
-// `wide` as wide as `reference` paints it, both times the ratio and rounded to
-// whole device pixels. A font scaled by the ratio alone does not do both, since
-// hinting rounds each size differently; a slightly narrower width of the face
-// (stretch) makes up the difference.
-QFont ScaledFont(const QFont& reference, const QString& probe, int height, const QString& wide,
-                 double ratio) {
-    if (ratio == 1.0)
-        return reference;
-    const int targetHeight = DeviceLength(height, ratio);
-    const int targetWidth = DeviceLength(InkBox(reference, wide).width(), ratio);
-    const int nominal = DeviceLength(reference.pixelSize(), ratio);
-    const int spread = static_cast<int>(std::ceil(ratio));
-    QFont font = reference;
-    QFont best = reference;
-    int bestHeightError = -1, bestWidthError = -1;
-    for (int size = nominal - spread; size <= nominal + spread; ++size) {
-        font.setPixelSize(size);
-        // The least narrowing first; narrower only while the text is too wide.
-        for (int stretch = 100; stretch >= 85; --stretch) {
-            font.setStretch(stretch);
-            const int heightError = std::abs(InkBox(font, probe).height() - targetHeight);
-            if (bestHeightError >= 0 && heightError > bestHeightError)
-                break;
-            const int width = InkBox(font, wide).width();
-            const int widthError = std::abs(width - targetWidth);
-            if (bestHeightError < 0 || heightError < bestHeightError ||
-                widthError < bestWidthError) {
-                best = font;
-                bestHeightError = heightError;
-                bestWidthError = widthError;
-            }
-            if (width <= targetWidth)
-                break;
-        }
-    }
-    return best;
-}
-
-struct Label {
-    QFont font; // sized in device pixels
-    QString text;
-    QPoint origin; // where drawText puts the base line's start [device px]
-};
-
-// A label whose ink box is centred on `centre` (pixel coordinates of the glyph
-// box's middle, half-integers where the box has an even extent). The middle of
-// logical pixel x lies at device coordinate ratio (x + 0.5), which is the
-// middle of device pixel ratio (x + 0.5) - 0.5.
-Label PlaceLabel(const QFont& font, const QString& text, QPointF centre, double ratio) {
-    const QRect ink = InkBox(font, text);
-    const double inkCentreX = (ink.left() + ink.right()) / 2.0;
-    const double inkCentreY = (ink.top() + ink.bottom()) / 2.0;
-    auto devicePixel = [ratio](double logical) { return ratio * (logical + 0.5) - 0.5; };
-    const QPoint origin(static_cast<int>(std::nearbyint(devicePixel(centre.x()) - inkCentreX)),
-                        static_cast<int>(std::nearbyint(devicePixel(centre.y()) - inkCentreY)));
-    return {font, text, origin};
-}
-
-// Centre of a glyph box given by its first and last pixel on each axis.
-QPointF BoxCentre(const QRect& box) {
-    return {(box.left() + box.right()) / 2.0, (box.top() + box.bottom()) / 2.0};
-}
-
-// ---------------------------------------------------------------------------
-// Where the fixed elements lie, in chart pixels: DrawCompass, DrawScaleBar and
-// DrawAxes below draw their lines, MakeLabels places their letters.
+// Where the fixed elements lie, in chart pixels: drawCompass, drawScaleBar and
+// drawAxes below draw their lines, makeLabels places their letters.
 
 // The compass, top right: a north arrow and a west arrow from one corner, each
 // with a head of two strokes, "N" above the north tip and "W" right of the
@@ -211,47 +76,52 @@ constexpr QRect kAxisOneBox(QPoint(472, 247), QPoint(476, 255)); // under the fi
 constexpr QRect kAxisUnitBox(QPoint(632, 247), QPoint(676, 260));
 
 struct ChartLabels {
-    Label trackNorth, trackWest, orbitNorth, orbitWest;
-    std::array<Label, 4> scaleDigits; // "0", "10", "20", "30"
-    Label scaleUnit;                  // "BogSek" under the scale bar
-    Label axisOne;                    // bold "1" under the first tick right of the origin
-    Label axisUnit;                   // "BogSek" under the horizontal axis
+    ChartLabel trackNorth, trackWest, orbitNorth, orbitWest;
+    std::array<ChartLabel, 4> scaleDigits; // "0", "10", "20", "30"
+    ChartLabel scaleUnit;                  // "BogSek" under the scale bar
+    ChartLabel axisOne;                    // bold "1" under the first tick right of the origin
+    ChartLabel axisUnit;                   // "BogSek" under the horizontal axis
 };
 
-ChartLabels MakeLabels(double ratio) {
+// Centre of a glyph box given by its first and last pixel on each axis.
+QPointF boxCentre(const QRect& box) {
+    return {(box.left() + box.right()) / 2.0, (box.top() + box.bottom()) / 2.0};
+}
+
+ChartLabels makeLabels(double ratio) {
     // The widest label; "arcsec" in English.
     const QString unit = QCoreApplication::translate("Charts", "BogSek");
-    const QFont text = ScaledFont(FontWithInkHeight(false, QStringLiteral("N"), kTextCapHeight),
+    const QFont text = scaledFont(fontWithInkHeight(false, QStringLiteral("N"), kTextCapHeight),
                                   QStringLiteral("N"), kTextCapHeight, unit, ratio);
     const QFont bold =
-        ScaledFont(FontWithInkHeight(true, QStringLiteral("1"), kBoldDigitHeight),
+        scaledFont(fontWithInkHeight(true, QStringLiteral("1"), kBoldDigitHeight),
                    QStringLiteral("1"), kBoldDigitHeight, QStringLiteral("1"), ratio);
     auto place = [ratio](const QFont& font, const QString& label, QPointF centre) {
-        return PlaceLabel(font, label, centre, ratio);
+        return placeLabel(font, label, centre, ratio);
     };
     const QString north = QStringLiteral("N");
     const QString west = QStringLiteral("W");
     const QPointF orbitShift(kOrbitCompassShift, 0);
 
     ChartLabels labels;
-    labels.trackNorth = place(text, north, BoxCentre(kNorthLetterBox));
-    labels.trackWest = place(text, west, BoxCentre(kWestLetterBox));
-    labels.orbitNorth = place(text, north, BoxCentre(kNorthLetterBox) + orbitShift);
-    labels.orbitWest = place(text, west, BoxCentre(kWestLetterBox) + orbitShift);
+    labels.trackNorth = place(text, north, boxCentre(kNorthLetterBox));
+    labels.trackWest = place(text, west, boxCentre(kWestLetterBox));
+    labels.orbitNorth = place(text, north, boxCentre(kNorthLetterBox) + orbitShift);
+    labels.orbitWest = place(text, west, boxCentre(kWestLetterBox) + orbitShift);
     for (std::size_t i = 0; i < kScaleTicksX.size(); ++i) {
         const QString digits = QString::number(10 * static_cast<int>(i));
         labels.scaleDigits[i] = place(text, digits, QPointF(kScaleTicksX[i], kScaleNumbersMiddleY));
     }
-    labels.scaleUnit = place(text, unit, BoxCentre(kScaleUnitBox));
-    labels.axisOne = place(bold, QStringLiteral("1"), BoxCentre(kAxisOneBox));
-    labels.axisUnit = place(text, unit, BoxCentre(kAxisUnitBox));
+    labels.scaleUnit = place(text, unit, boxCentre(kScaleUnitBox));
+    labels.axisOne = place(bold, QStringLiteral("1"), boxCentre(kAxisOneBox));
+    labels.axisUnit = place(text, unit, boxCentre(kAxisUnitBox));
     return labels;
 }
 
 // In device pixels, as the label was sized and placed.
-void DrawLabel(QPainter& painter, const Label& label) {
+void drawLabel(QPainter& painter, const ChartLabel& label) {
     painter.save();
-    UseDevicePixels(painter);
+    useDevicePixels(painter);
     painter.setFont(label.font);
     painter.drawText(label.origin, label.text);
     painter.restore();
@@ -265,123 +135,35 @@ struct ChartPaths {
     std::vector<QPointF> orbitA, orbitB;
 };
 
-ChartPaths MakePaths(const EphemerisTable& table) {
+ChartPaths makePaths(const EphemerisTable& table) {
     ChartPaths paths;
     const auto rows = static_cast<std::size_t>(EphemerisTable::kLastFilledRow);
     for (auto* path :
          {&paths.trackCentre, &paths.trackA, &paths.trackB, &paths.orbitA, &paths.orbitB})
         path->reserve(rows);
     for (int n = EphemerisTable::kFirstRow; n <= EphemerisTable::kLastFilledRow; ++n) {
-        const TEphemerisRow& row = table[n];
-        paths.trackCentre.push_back(PainterPoint(TrackPathPoint(0.0, 0.0, row.DriftX, row.DriftY)));
+        const EphemerisRow& row = table[n];
+        paths.trackCentre.push_back(painterPoint(trackPathPoint(0.0, 0.0, row.driftX, row.driftY)));
         paths.trackA.push_back(
-            PainterPoint(TrackPathPoint(row.AX, row.AY, row.DriftX, row.DriftY)));
+            painterPoint(trackPathPoint(row.ax, row.ay, row.driftX, row.driftY)));
         paths.trackB.push_back(
-            PainterPoint(TrackPathPoint(row.BX, row.BY, row.DriftX, row.DriftY)));
-        paths.orbitA.push_back(PainterPoint(OrbitPathPoint(row.AX, row.AY)));
-        paths.orbitB.push_back(PainterPoint(OrbitPathPoint(row.BX, row.BY)));
+            painterPoint(trackPathPoint(row.bx, row.by, row.driftX, row.driftY)));
+        paths.orbitA.push_back(painterPoint(orbitPathPoint(row.ax, row.ay)));
+        paths.orbitB.push_back(painterPoint(orbitPathPoint(row.bx, row.by)));
     }
     return paths;
 }
-
-// A path one device pixel wide, rasterised here as one line. QPainter's
-// thin-line drawer, which draws a one-pixel pen, antialiases each segment on
-// its own and blends the partial pixels at a segment's ends over those of the
-// next: over the paths' 1530 segments of about half a pixel each, a fifth of
-// the ink is lost (the dark grey centre-of-mass line never gets darker than
-// 153 instead of 115). Here the ink is laid as that drawer lays it for a single
-// straight line: wherever the path crosses the middle of a pixel row (where it
-// runs steep) or of a pixel column (where it runs flat), one pixel of ink is
-// shared between the two pixels nearest to the crossing, by distance. Where the
-// path passes a pixel more than once (the ellipses' revolutions), the largest
-// coverage counts, as for a single line.
-class ThinPath {
-public:
-    explicit ThinPath(QSize size)
-        : size_(size), coverage_(static_cast<std::size_t>(size.width()) *
-                                 static_cast<std::size_t>(size.height())) {}
-
-    // Points in painter coordinates: pixel (x, y) is [x, x + 1) x [y, y + 1).
-    void Add(const std::vector<QPointF>& points) {
-        for (std::size_t i = 1; i < points.size(); ++i)
-            AddSegment(points[i - 1], points[i]);
-    }
-
-    // The path's ink over what `picture` holds, in `colour`.
-    void BlendInto(QImage& picture, const QColor& colour) const {
-        for (int y = 0; y < size_.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-            const std::uint8_t* cover =
-                coverage_.data() + static_cast<std::size_t>(y) * size_.width();
-            for (int x = 0; x < size_.width(); ++x) {
-                const int alpha = cover[x];
-                if (alpha == 0)
-                    continue;
-                auto mix = [alpha](int ink, int under) {
-                    return (ink * alpha + under * (kFullCoverage - alpha) + kFullCoverage / 2) /
-                           kFullCoverage;
-                };
-                line[x] =
-                    qRgb(mix(colour.red(), qRed(line[x])), mix(colour.green(), qGreen(line[x])),
-                         mix(colour.blue(), qBlue(line[x])));
-            }
-        }
-    }
-
-private:
-    static constexpr int kFullCoverage = 255;
-
-    // Each crossing belongs to one segment: the one it lies in, start
-    // included and end left out.
-    void AddSegment(QPointF from, QPointF to) {
-        const QPointF step = to - from;
-        if (step.isNull())
-            return;
-        const bool steep = std::abs(step.y()) >= std::abs(step.x());
-        const double start = steep ? from.y() : from.x();
-        const double end = steep ? to.y() : to.x();
-        const double along = end - start;
-        // Middles m = k + 0.5 from start towards end, start included.
-        const bool forward = along > 0;
-        const int first = forward ? static_cast<int>(std::ceil(start - 0.5))
-                                  : static_cast<int>(std::floor(start - 0.5));
-        for (int k = first; forward ? k + 0.5 < end : k + 0.5 > end; k += forward ? 1 : -1) {
-            const double t = (k + 0.5 - start) / along;
-            const double across = steep ? from.x() + t * step.x() : from.y() + t * step.y();
-            // The pixel whose middle lies at or before the crossing, and the next.
-            const double offset = across - 0.5;
-            const int before = static_cast<int>(std::floor(offset));
-            const double share = offset - before;
-            Cover(steep, k, before, 1.0 - share);
-            Cover(steep, k, before + 1, share);
-        }
-    }
-
-    void Cover(bool steep, int major, int minor, double share) {
-        const int x = steep ? minor : major;
-        const int y = steep ? major : minor;
-        if (x < 0 || y < 0 || x >= size_.width() || y >= size_.height())
-            return;
-        std::uint8_t& cell =
-            coverage_[static_cast<std::size_t>(y) * size_.width() + static_cast<std::size_t>(x)];
-        const auto amount = static_cast<std::uint8_t>(std::nearbyint(share * kFullCoverage));
-        cell = std::max(cell, amount);
-    }
-
-    QSize size_;
-    std::vector<std::uint8_t> coverage_; // row by row, 0 ... kFullCoverage
-};
 
 // One logical pixel wide. At one device pixel per logical pixel the path is a
 // ThinPath; at any higher ratio the pen is wider than a device pixel, and
 // QPainter strokes the whole polyline as one outline, whose coverage it
 // computes for the finer device pixels without losing ink.
-void DrawPath(QPainter& painter, const std::vector<QPointF>& points, const QColor& colour) {
+void drawPath(QPainter& painter, const std::vector<QPointF>& points, const QColor& colour) {
     auto* picture = dynamic_cast<QImage*>(painter.device());
     if (picture != nullptr && picture->devicePixelRatio() == 1.0 && picture->depth() == 32) {
         ThinPath path(picture->size());
-        path.Add(points);
-        path.BlendInto(*picture, colour);
+        path.add(points);
+        path.blendInto(*picture, colour);
         return;
     }
     painter.save();
@@ -395,7 +177,7 @@ void DrawPath(QPainter& painter, const std::vector<QPointF>& points, const QColo
 
 // ---------------------------------------------------------------------------
 // Fixed elements, drawn aliased in black in device pixels. A logical pixel of
-// a line is the run of DeviceLength(1) device pixels that CentredDeviceStart
+// a line is the run of deviceLength(1) device pixels that centredDeviceStart
 // centres on it, on both axes; a line between two logical pixels covers the
 // runs of both and runs between them, so straight lines and ticks are whole
 // device pixels wide at every ratio, and at one device pixel per logical
@@ -403,32 +185,32 @@ void DrawPath(QPainter& painter, const std::vector<QPointF>& points, const QColo
 
 // The device pixels of the logical pixels `first` ... `last` (a straight line
 // or a filled rectangle).
-QRect DeviceRect(QPoint first, QPoint last, double ratio) {
-    const int width = DeviceLength(1, ratio);
-    auto start = [&](int logical) { return CentredDeviceStart(logical, width, ratio); };
+QRect deviceRect(QPoint first, QPoint last, double ratio) {
+    const int width = deviceLength(1, ratio);
+    auto start = [&](int logical) { return centredDeviceStart(logical, width, ratio); };
     return QRect(QPoint(start(std::min(first.x(), last.x())), start(std::min(first.y(), last.y()))),
                  QPoint(start(std::max(first.x(), last.x())) + width - 1,
                         start(std::max(first.y(), last.y())) + width - 1));
 }
 
-void FillLogicalPixels(QPainter& painter, QPoint first, QPoint last) {
+void fillLogicalPixels(QPainter& painter, QPoint first, QPoint last) {
     painter.save();
-    UseDevicePixels(painter);
-    painter.fillRect(DeviceRect(first, last, painter.device()->devicePixelRatio()), kInk);
+    useDevicePixels(painter);
+    painter.fillRect(deviceRect(first, last, painter.device()->devicePixelRatio()), kInk);
     painter.restore();
 }
 
-void Stroke(QPainter& painter, int x1, int y1, int x2, int y2) {
+void stroke(QPainter& painter, int x1, int y1, int x2, int y2) {
     if (x1 == x2 || y1 == y2) {
-        FillLogicalPixels(painter, QPoint(x1, y1), QPoint(x2, y2));
+        fillLogicalPixels(painter, QPoint(x1, y1), QPoint(x2, y2));
         return;
     }
     // Slanted: from the middle of one end's run to the middle of the other's.
     const double ratio = painter.device()->devicePixelRatio();
-    const QRect from = DeviceRect(QPoint(x1, y1), QPoint(x1, y1), ratio);
-    const QRect to = DeviceRect(QPoint(x2, y2), QPoint(x2, y2), ratio);
+    const QRect from = deviceRect(QPoint(x1, y1), QPoint(x1, y1), ratio);
+    const QRect to = deviceRect(QPoint(x2, y2), QPoint(x2, y2), ratio);
     painter.save();
-    UseDevicePixels(painter);
+    useDevicePixels(painter);
     QPen pen = painter.pen();
     if (from.width() == 1) {
         // The one-pixel line, which covers exactly the pixels between its ends.
@@ -443,72 +225,74 @@ void Stroke(QPainter& painter, int x1, int y1, int x2, int y2) {
     painter.restore();
 }
 
-void DrawCompass(QPainter& painter, int shift, const Label& north, const Label& west) {
+void drawCompass(QPainter& painter, int shift, const ChartLabel& north, const ChartLabel& west) {
     const int x = kCompassCorner.x() + shift;
     const int y = kCompassCorner.y();
     const int northTip = y - kArrowLength;
     const int westTip = x + kArrowLength;
-    Stroke(painter, x, y, x, northTip);
-    Stroke(painter, x, northTip, x - kArrowHeadSpread, northTip + kArrowHeadLength);
-    Stroke(painter, x, northTip, x + kArrowHeadSpread, northTip + kArrowHeadLength);
-    Stroke(painter, x, y, westTip, y);
-    Stroke(painter, westTip, y, westTip - kArrowHeadLength, y - kArrowHeadSpread);
-    Stroke(painter, westTip, y, westTip - kArrowHeadLength, y + kArrowHeadSpread);
-    DrawLabel(painter, north);
-    DrawLabel(painter, west);
+    stroke(painter, x, y, x, northTip);
+    stroke(painter, x, northTip, x - kArrowHeadSpread, northTip + kArrowHeadLength);
+    stroke(painter, x, northTip, x + kArrowHeadSpread, northTip + kArrowHeadLength);
+    stroke(painter, x, y, westTip, y);
+    stroke(painter, westTip, y, westTip - kArrowHeadLength, y - kArrowHeadSpread);
+    stroke(painter, westTip, y, westTip - kArrowHeadLength, y + kArrowHeadSpread);
+    drawLabel(painter, north);
+    drawLabel(painter, west);
 }
 
-void DrawScaleBar(QPainter& painter, const ChartLabels& labels) {
-    Stroke(painter, kScaleTicksX.front(), kScaleBaseY, kScaleTicksX.back(), kScaleBaseY);
+void drawScaleBar(QPainter& painter, const ChartLabels& labels) {
+    stroke(painter, kScaleTicksX.front(), kScaleBaseY, kScaleTicksX.back(), kScaleBaseY);
     for (const int x : kScaleTicksX)
-        Stroke(painter, x, kScaleTickTopY, x, kScaleBaseY);
-    for (const Label& digits : labels.scaleDigits)
-        DrawLabel(painter, digits);
-    DrawLabel(painter, labels.scaleUnit);
+        stroke(painter, x, kScaleTickTopY, x, kScaleBaseY);
+    for (const ChartLabel& digits : labels.scaleDigits)
+        drawLabel(painter, digits);
+    drawLabel(painter, labels.scaleUnit);
 }
 
-void DrawAxes(QPainter& painter, const ChartLabels& labels) {
-    Stroke(painter, 0, kOrbitOriginY, kOrbitViewWidth - 1, kOrbitOriginY);
-    Stroke(painter, kOrbitOriginX, 0, kOrbitOriginX, kOrbitViewHeight - 1);
+void drawAxes(QPainter& painter, const ChartLabels& labels) {
+    stroke(painter, 0, kOrbitOriginY, kOrbitViewWidth - 1, kOrbitOriginY);
+    stroke(painter, kOrbitOriginX, 0, kOrbitOriginX, kOrbitViewHeight - 1);
     // One tick per arcsecond, seven pixels long, centred on its axis.
     for (int x = kOrbitOriginX % kOrbitPixelsPerArcsec; x < kOrbitViewWidth;
          x += kOrbitPixelsPerArcsec)
-        Stroke(painter, x, kOrbitOriginY - kAxisTickHalfLength, x,
+        stroke(painter, x, kOrbitOriginY - kAxisTickHalfLength, x,
                kOrbitOriginY + kAxisTickHalfLength);
     for (int y = kOrbitOriginY % kOrbitPixelsPerArcsec; y < kOrbitViewHeight;
          y += kOrbitPixelsPerArcsec)
-        Stroke(painter, kOrbitOriginX - kAxisTickHalfLength, y, kOrbitOriginX + kAxisTickHalfLength,
+        stroke(painter, kOrbitOriginX - kAxisTickHalfLength, y, kOrbitOriginX + kAxisTickHalfLength,
                y);
-    FillLogicalPixels(painter, QPoint(kOrbitOriginX - 1, kOrbitOriginY - 1),
+    fillLogicalPixels(painter, QPoint(kOrbitOriginX - 1, kOrbitOriginY - 1),
                       QPoint(kOrbitOriginX + 1, kOrbitOriginY + 1));
-    DrawLabel(painter, labels.axisOne);
-    DrawLabel(painter, labels.axisUnit);
+    drawLabel(painter, labels.axisOne);
+    drawLabel(painter, labels.axisUnit);
 }
 
-void DrawCentreMark(QPainter& painter) {
-    FillLogicalPixels(painter, QPoint(kOrbitOriginX - 1, kOrbitOriginY),
+void drawCentreMark(QPainter& painter) {
+    fillLogicalPixels(painter, QPoint(kOrbitOriginX - 1, kOrbitOriginY),
                       QPoint(kOrbitOriginX + 1, kOrbitOriginY));
-    FillLogicalPixels(painter, QPoint(kOrbitOriginX, kOrbitOriginY - 1),
+    fillLogicalPixels(painter, QPoint(kOrbitOriginX, kOrbitOriginY - 1),
                       QPoint(kOrbitOriginX, kOrbitOriginY + 1));
 }
 
 // ---------------------------------------------------------------------------
 
+// What a chart shows besides its compass (and, on the track charts, the
+// scale bar), named where the charts are made.
 enum class CentreLine { None, Dark, Light };
 
 struct TrackContents {
-    CentreLine centreLine;
-    bool siriusA;
-    bool siriusB;
+    CentreLine centreLine; // the centre of mass's straight line
+    bool siriusAPath;
+    bool siriusBPath;
 };
 
 struct OrbitContents {
-    bool ellipses;
-    bool axes;
-    bool centreMark;
+    bool ellipses;   // both stars' apparent orbits
+    bool axes;       // axes through the centre of mass, with ticks and labels
+    bool centreMark; // a small cross on the centre of mass
 };
 
-void PrepareInk(QPainter& painter) {
+void prepareInk(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     QPen pen(kInk);
@@ -517,57 +301,66 @@ void PrepareInk(QPainter& painter) {
     painter.setPen(pen);
 }
 
-QImage DrawTrackChart(const TrackContents& contents, const ChartPaths& paths,
+QImage drawTrackChart(const TrackContents& contents, const ChartPaths& paths,
                       const ChartLabels& labels, double ratio) {
-    QImage chart = BlankPicture(QSize(kTrackViewWidth, kTrackViewHeight), ratio);
+    QImage chart = blankPicture(QSize(kTrackViewWidth, kTrackViewHeight), ratio);
     QPainter painter(&chart);
-    PrepareInk(painter);
+    prepareInk(painter);
     if (contents.centreLine != CentreLine::None)
-        DrawPath(painter, paths.trackCentre,
+        drawPath(painter, paths.trackCentre,
                  contents.centreLine == CentreLine::Dark ? kCentreLineDark : kCentreLineLight);
-    if (contents.siriusA)
-        DrawPath(painter, paths.trackA, kSiriusAPath);
-    if (contents.siriusB)
-        DrawPath(painter, paths.trackB, kSiriusBPath);
-    DrawCompass(painter, 0, labels.trackNorth, labels.trackWest);
-    DrawScaleBar(painter, labels);
+    if (contents.siriusAPath)
+        drawPath(painter, paths.trackA, kSiriusAPath);
+    if (contents.siriusBPath)
+        drawPath(painter, paths.trackB, kSiriusBPath);
+    drawCompass(painter, 0, labels.trackNorth, labels.trackWest);
+    drawScaleBar(painter, labels);
     return chart;
 }
 
-QImage DrawOrbitChart(const OrbitContents& contents, const ChartPaths& paths,
+QImage drawOrbitChart(const OrbitContents& contents, const ChartPaths& paths,
                       const ChartLabels& labels, double ratio) {
-    QImage chart = BlankPicture(QSize(kOrbitViewWidth, kOrbitViewHeight), ratio);
+    QImage chart = blankPicture(QSize(kOrbitViewWidth, kOrbitViewHeight), ratio);
     QPainter painter(&chart);
-    PrepareInk(painter);
+    prepareInk(painter);
     if (contents.axes)
-        DrawAxes(painter, labels);
+        drawAxes(painter, labels);
     if (contents.ellipses) {
-        DrawPath(painter, paths.orbitA, kSiriusAPath);
-        DrawPath(painter, paths.orbitB, kSiriusBPath);
+        drawPath(painter, paths.orbitA, kSiriusAPath);
+        drawPath(painter, paths.orbitB, kSiriusBPath);
     }
     if (contents.centreMark)
-        DrawCentreMark(painter);
-    DrawCompass(painter, kOrbitCompassShift, labels.orbitNorth, labels.orbitWest);
+        drawCentreMark(painter);
+    drawCompass(painter, kOrbitCompassShift, labels.orbitNorth, labels.orbitWest);
     return chart;
 }
 
 } // namespace
 
-ChartPictures DrawCharts(const EphemerisTable& table, double devicePixelRatio) {
-    const double ratio = PictureRatio(devicePixelRatio);
-    const ChartPaths paths = MakePaths(table);
-    const ChartLabels labels = MakeLabels(ratio);
+ChartPictures drawCharts(const EphemerisTable& table, double devicePixelRatio) {
+    const double ratio = pictureRatio(devicePixelRatio);
+    const ChartPaths paths = makePaths(table);
+    const ChartLabels labels = makeLabels(ratio);
 
     ChartPictures charts;
-    charts.centreLineChart = DrawTrackChart({CentreLine::Dark, false, false}, paths, labels, ratio);
+    charts.centreLineChart =
+        drawTrackChart({.centreLine = CentreLine::Dark, .siriusAPath = false, .siriusBPath = false},
+                       paths, labels, ratio);
     charts.siriusAPathChart =
-        DrawTrackChart({CentreLine::Light, true, false}, paths, labels, ratio);
-    charts.bothPathsChart = DrawTrackChart({CentreLine::None, true, true}, paths, labels, ratio);
+        drawTrackChart({.centreLine = CentreLine::Light, .siriusAPath = true, .siriusBPath = false},
+                       paths, labels, ratio);
+    charts.bothPathsChart =
+        drawTrackChart({.centreLine = CentreLine::None, .siriusAPath = true, .siriusBPath = true},
+                       paths, labels, ratio);
     charts.bothPathsAndCentreChart =
-        DrawTrackChart({CentreLine::Light, true, true}, paths, labels, ratio);
-    charts.compassOnlyChart = DrawOrbitChart({false, false, false}, paths, labels, ratio);
-    charts.ellipsesChart = DrawOrbitChart({true, false, true}, paths, labels, ratio);
-    charts.ellipsesWithAxesChart = DrawOrbitChart({true, true, false}, paths, labels, ratio);
+        drawTrackChart({.centreLine = CentreLine::Light, .siriusAPath = true, .siriusBPath = true},
+                       paths, labels, ratio);
+    charts.compassOnlyChart = drawOrbitChart(
+        {.ellipses = false, .axes = false, .centreMark = false}, paths, labels, ratio);
+    charts.ellipsesChart =
+        drawOrbitChart({.ellipses = true, .axes = false, .centreMark = true}, paths, labels, ratio);
+    charts.ellipsesWithAxesChart =
+        drawOrbitChart({.ellipses = true, .axes = true, .centreMark = false}, paths, labels, ratio);
     return charts;
 }
 

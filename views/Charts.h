@@ -19,11 +19,11 @@ struct ChartPictures {
 // QGuiApplication (for the fonts). Called once, before the first frame.
 //
 // For a screen with more device pixels per logical pixel, whole or fractional,
-// each chart is a BlankPicture for that ratio: lines, paths and letters are
+// each chart is a blankPicture for that ratio: lines, paths and letters are
 // drawn on its device pixels, in the same logical places and sizes. Lines and
 // letters are whole device pixels (at a whole ratio n, a logical pixel that is
 // ink at ratio 1 is an n x n block of ink); paths are antialiased at the finer
 // resolution.
-ChartPictures DrawCharts(const EphemerisTable& table, double devicePixelRatio = 1.0);
+ChartPictures drawCharts(const EphemerisTable& table, double devicePixelRatio = 1.0);
 
 } // namespace sirius

@@ -12,7 +12,7 @@ namespace sirius {
 class FrameSurface {
 public:
     virtual ~FrameSurface() = default;
-    virtual void ShowFrame(const QImage& buffer) = 0;
+    virtual void showFrame(const QImage& buffer) = 0;
 };
 
 } // namespace sirius

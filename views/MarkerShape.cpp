@@ -20,17 +20,17 @@ constexpr int kSamples = 16;
 } // namespace
 
 MarkerShape::MarkerShape(int radius, double pixelRatio)
-    : radius_(radius), pixelRatio_(PictureRatio(pixelRatio)) {
+    : radius_(radius), pixelRatio_(pictureRatio(pixelRatio)) {
     if (radius_ < 0)
         return; // no disc: the marker stays empty
-    side_ = DeviceLength(2 * radius_ + 1, pixelRatio_);
+    side_ = deviceLength(2 * radius_ + 1, pixelRatio_);
     if (pixelRatio_ == 1.0)
-        RasteriseAliased();
+        rasteriseAliased();
     else
-        RasteriseSmooth();
+        rasteriseSmooth();
 }
 
-void MarkerShape::RasteriseAliased() {
+void MarkerShape::rasteriseAliased() {
     // Room around the disc, so that a rasteriser straying a pixel beyond the
     // rectangle is recorded, not cut off.
     const int margin = 2;
@@ -73,20 +73,21 @@ void MarkerShape::RasteriseAliased() {
         const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(minY + y));
         for (int x = 0; x < width_; ++x) {
             const QRgb pixel = line[minX + x];
-            Cell& cell = cells_[static_cast<std::size_t>(y * width_ + x)];
+            Cell& cell = cells_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                                static_cast<std::size_t>(x)];
             cell.disc = pixel == kBackground ? 0 : kFull;
             cell.fill = pixel == kBackground || pixel == kRimColour ? 0 : kFull;
         }
     }
 }
 
-void MarkerShape::RasteriseSmooth() {
+void MarkerShape::rasteriseSmooth() {
     // The disc is the circle inscribed in the square, the fill the circle one
     // rim width smaller.
     const int side = side_;
     const double centre = side / 2.0;
     const double discRadius2 = centre * centre;
-    const double fillRadius = std::max(0.0, centre - DeviceLength(1, pixelRatio_));
+    const double fillRadius = std::max(0.0, centre - deviceLength(1, pixelRatio_));
     const double fillRadius2 = fillRadius * fillRadius;
 
     left_ = 0;
@@ -106,22 +107,23 @@ void MarkerShape::RasteriseSmooth() {
                     fill += d2 < fillRadius2;
                 }
             }
-            constexpr int all = kSamples * kSamples;
-            Cell& cell = cells_[static_cast<std::size_t>(y * side + x)];
-            cell.disc = static_cast<std::uint8_t>((disc * kFull + all / 2) / all);
-            cell.fill = static_cast<std::uint8_t>((fill * kFull + all / 2) / all);
+            constexpr int kAll = kSamples * kSamples;
+            Cell& cell = cells_[static_cast<std::size_t>(y) * static_cast<std::size_t>(side) +
+                                static_cast<std::size_t>(x)];
+            cell.disc = static_cast<std::uint8_t>((disc * kFull + kAll / 2) / kAll);
+            cell.fill = static_cast<std::uint8_t>((fill * kFull + kAll / 2) / kAll);
         }
 }
 
-void MarkerShape::Stamp(QImage& image, int x, int y, QRgb fill) const {
+void MarkerShape::stamp(QImage& image, int x, int y, QRgb fill) const {
     if (image.depth() != 32 || cells_.empty())
         return; // the stamp writes whole 32-bit pixels
     // A centre further out than this is as far off any image as it.
     constexpr int kFarOff = 1 << 24;
     const long long left =
-        CentredDeviceStart(std::clamp(x, -kFarOff, kFarOff), side_, pixelRatio_) +
+        centredDeviceStart(std::clamp(x, -kFarOff, kFarOff), side_, pixelRatio_) +
         static_cast<long long>(left_);
-    const long long top = CentredDeviceStart(std::clamp(y, -kFarOff, kFarOff), side_, pixelRatio_) +
+    const long long top = centredDeviceStart(std::clamp(y, -kFarOff, kFarOff), side_, pixelRatio_) +
                           static_cast<long long>(top_);
     const long long fromX = std::max(0LL, left);
     const long long toX = std::min<long long>(image.width(), left + width_);

@@ -15,9 +15,9 @@ namespace sirius {
 // At one device pixel per logical pixel the disc is drawn by
 // QPainter::drawEllipse with a cosmetic black pen and no antialiasing, so it
 // has only rim and fill pixels. At any other pixel ratio it is a circle touching
-// the edges of a square of DeviceLength(2r + 1) device pixels, its rim
-// DeviceLength(1) device pixels wide, with smooth (anti-aliased) edges; the
-// square lies on the device pixels CentredDeviceStart gives for the centre, so
+// the edges of a square of deviceLength(2r + 1) device pixels, its rim
+// deviceLength(1) device pixels wide, with smooth (anti-aliased) edges; the
+// square lies on the device pixels centredDeviceStart gives for the centre, so
 // at a whole ratio n it fills exactly the n x n device blocks of its logical
 // pixels.
 class MarkerShape {
@@ -27,7 +27,7 @@ public:
     // Paints the marker centred on logical pixel (x, y) of an RGB32 image of
     // the marker's pixel ratio, filled with `fill`. Whatever reaches beyond the
     // image is clipped; any x and y are valid.
-    void Stamp(QImage& image, int x, int y, QRgb fill) const;
+    void stamp(QImage& image, int x, int y, QRgb fill) const;
 
 private:
     // How much of a device pixel the marker covers, 0 ... 255: the whole disc
@@ -38,8 +38,8 @@ private:
         std::uint8_t fill = 0;
     };
 
-    void RasteriseAliased();
-    void RasteriseSmooth();
+    void rasteriseAliased();
+    void rasteriseSmooth();
 
     int radius_;
     double pixelRatio_;

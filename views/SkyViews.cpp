@@ -22,34 +22,34 @@ SkyViews::SkyViews(FrameSurface& orbitSurface, FrameSurface& trackSurface)
     : orbitSurface_(orbitSurface), trackSurface_(trackSurface), trackMarkerA_(kTrackRadiusA),
       trackMarkerB_(kTrackRadiusB), orbitMarkerA_(kOrbitRadiusA), orbitMarkerB_(kOrbitRadiusB) {}
 
-void SkyViews::CreateOrbitBuffer(int width, int height, double devicePixelRatio) {
-    const double ratio = PictureRatio(devicePixelRatio);
-    orbitBuffer_ = BlankPicture(QSize(width, height), ratio);
+void SkyViews::createOrbitBuffer(int width, int height, double devicePixelRatio) {
+    const double ratio = pictureRatio(devicePixelRatio);
+    orbitBuffer_ = blankPicture(QSize(width, height), ratio);
     orbitMarkerA_ = MarkerShape(kOrbitRadiusA, ratio);
     orbitMarkerB_ = MarkerShape(kOrbitRadiusB, ratio);
 }
 
-void SkyViews::CreateTrackBuffer(int width, int height, double devicePixelRatio) {
-    const double ratio = PictureRatio(devicePixelRatio);
-    trackBuffer_ = BlankPicture(QSize(width, height), ratio);
+void SkyViews::createTrackBuffer(int width, int height, double devicePixelRatio) {
+    const double ratio = pictureRatio(devicePixelRatio);
+    trackBuffer_ = blankPicture(QSize(width, height), ratio);
     trackMarkerA_ = MarkerShape(kTrackRadiusA, ratio);
     trackMarkerB_ = MarkerShape(kTrackRadiusB, ratio);
 }
 
-void SkyViews::ReleaseBuffers() {
+void SkyViews::releaseBuffers() {
     trackBuffer_ = QImage();
     orbitBuffer_ = QImage();
 }
 
-const QImage* SkyViews::TrackBuffer() const {
+const QImage* SkyViews::trackBuffer() const {
     return trackBuffer_.isNull() ? nullptr : &trackBuffer_;
 }
 
-const QImage* SkyViews::OrbitBuffer() const {
+const QImage* SkyViews::orbitBuffer() const {
     return orbitBuffer_.isNull() ? nullptr : &orbitBuffer_;
 }
 
-void SkyViews::CopyChart(QImage& buffer, const QImage& chart) {
+void SkyViews::copyChart(QImage& buffer, const QImage& chart) {
     if (chart.format() == buffer.format() && chart.size() == buffer.size() &&
         chart.devicePixelRatio() == buffer.devicePixelRatio()) {
         // Same format and size means the same bytes per line: one block copy.
@@ -66,59 +66,59 @@ void SkyViews::CopyChart(QImage& buffer, const QImage& chart) {
     painter.drawImage(0, 0, chart);
 }
 
-void SkyViews::DrawTrackPair(const QImage& chart, int ax, int ay, int bx, int by) {
+void SkyViews::drawTrackPair(const QImage& chart, int ax, int ay, int bx, int by) {
     if (trackBuffer_.isNull())
         return;
-    CopyChart(trackBuffer_, chart);
-    trackMarkerA_.Stamp(trackBuffer_, ax, ay, kSiriusAColour);
-    trackMarkerB_.Stamp(trackBuffer_, bx, by, kSiriusBColour);
-    trackSurface_.ShowFrame(trackBuffer_);
+    copyChart(trackBuffer_, chart);
+    trackMarkerA_.stamp(trackBuffer_, ax, ay, kSiriusAColour);
+    trackMarkerB_.stamp(trackBuffer_, bx, by, kSiriusBColour);
+    trackSurface_.showFrame(trackBuffer_);
 }
 
-void SkyViews::DrawTrackSingle(const QImage& chart, int x, int y) {
+void SkyViews::drawTrackSingle(const QImage& chart, int x, int y) {
     if (trackBuffer_.isNull())
         return;
-    CopyChart(trackBuffer_, chart);
-    trackMarkerA_.Stamp(trackBuffer_, x, y, kSiriusAColour);
-    trackSurface_.ShowFrame(trackBuffer_);
+    copyChart(trackBuffer_, chart);
+    trackMarkerA_.stamp(trackBuffer_, x, y, kSiriusAColour);
+    trackSurface_.showFrame(trackBuffer_);
 }
 
-void SkyViews::DrawOrbitPair(const QImage& chart, int ax, int ay, int bx, int by) {
+void SkyViews::drawOrbitPair(const QImage& chart, int ax, int ay, int bx, int by) {
     if (orbitBuffer_.isNull())
         return;
-    CopyChart(orbitBuffer_, chart);
-    orbitMarkerA_.Stamp(orbitBuffer_, ax, ay, kSiriusAColour);
-    orbitMarkerB_.Stamp(orbitBuffer_, bx, by, kSiriusBColour);
-    orbitSurface_.ShowFrame(orbitBuffer_);
+    copyChart(orbitBuffer_, chart);
+    orbitMarkerA_.stamp(orbitBuffer_, ax, ay, kSiriusAColour);
+    orbitMarkerB_.stamp(orbitBuffer_, bx, by, kSiriusBColour);
+    orbitSurface_.showFrame(orbitBuffer_);
 }
 
-void SkyViews::DrawRowFrame(const TEphemerisRow& row, FrameMode mode, const QImage& trackChart,
+void SkyViews::drawRowFrame(const EphemerisRow& row, FrameMode mode, const QImage& trackChart,
                             const QImage* orbitChart) {
     switch (mode) {
     case FrameMode::ProperMotion: {
         // One marker for the whole system, at its centre of mass.
-        const PixelPoint centre = TrackPoint(0.0, 0.0, row.DriftX, row.DriftY);
-        DrawTrackSingle(trackChart, centre.x, centre.y);
+        const PixelPoint centre = trackPoint(0.0, 0.0, row.driftX, row.driftY);
+        drawTrackSingle(trackChart, centre.x, centre.y);
         return;
     }
     case FrameMode::CoupledSiriusA: {
-        const PixelPoint a = TrackPoint(row.AX, row.AY, row.DriftX, row.DriftY);
-        DrawTrackSingle(trackChart, a.x, a.y);
+        const PixelPoint a = trackPoint(row.ax, row.ay, row.driftX, row.driftY);
+        drawTrackSingle(trackChart, a.x, a.y);
         return;
     }
     case FrameMode::CoupledSiriusAB: {
-        const PixelPoint a = TrackPoint(row.AX, row.AY, row.DriftX, row.DriftY);
-        const PixelPoint b = TrackPoint(row.BX, row.BY, row.DriftX, row.DriftY);
-        DrawTrackPair(trackChart, a.x, a.y, b.x, b.y);
+        const PixelPoint a = trackPoint(row.ax, row.ay, row.driftX, row.driftY);
+        const PixelPoint b = trackPoint(row.bx, row.by, row.driftX, row.driftY);
+        drawTrackPair(trackChart, a.x, a.y, b.x, b.y);
         return;
     }
     case FrameMode::Ellipse: {
         if (orbitChart == nullptr)
             return;
         // The drift is left out: the centre of mass stays put.
-        const PixelPoint a = OrbitPoint(row.AX, row.AY);
-        const PixelPoint b = OrbitPoint(row.BX, row.BY);
-        DrawOrbitPair(*orbitChart, a.x, a.y, b.x, b.y);
+        const PixelPoint a = orbitPoint(row.ax, row.ay);
+        const PixelPoint b = orbitPoint(row.bx, row.by);
+        drawOrbitPair(*orbitChart, a.x, a.y, b.x, b.y);
         return;
     }
     }

@@ -20,9 +20,9 @@ namespace sirius {
 // nothing allocated.
 //
 // Places and sizes are in logical pixels. A buffer made for a screen with more
-// device pixels per logical pixel is a BlankPicture for that ratio (fractional
+// device pixels per logical pixel is a blankPicture for that ratio (fractional
 // ones included), and its markers are drawn at that resolution, centred on the
-// device pixels CentredDeviceStart gives for their logical centres.
+// device pixels centredDeviceStart gives for their logical centres.
 class SkyViews {
 public:
     SkyViews(FrameSurface& orbitSurface, FrameSurface& trackSurface);
@@ -31,28 +31,28 @@ public:
 
     // Created once at start-up, from the sizes (logical pixels) and the device
     // pixel ratio of the views that show them.
-    void CreateOrbitBuffer(int width, int height, double devicePixelRatio = 1.0);
-    void CreateTrackBuffer(int width, int height, double devicePixelRatio = 1.0);
+    void createOrbitBuffer(int width, int height, double devicePixelRatio = 1.0);
+    void createTrackBuffer(int width, int height, double devicePixelRatio = 1.0);
     // At program end; from then on the draw routines draw nothing.
-    void ReleaseBuffers();
+    void releaseBuffers();
     // Null while the buffer does not exist.
-    const QImage* TrackBuffer() const;
-    const QImage* OrbitBuffer() const;
+    const QImage* trackBuffer() const;
+    const QImage* orbitBuffer() const;
 
     // Each composes one frame and shows it; without the view's buffer (during
     // start-up, or after release) they do nothing at all.
-    void DrawTrackPair(const QImage& chart, int ax, int ay, int bx, int by);
-    void DrawTrackSingle(const QImage& chart, int x, int y);
-    void DrawOrbitPair(const QImage& chart, int ax, int ay, int bx, int by);
+    void drawTrackPair(const QImage& chart, int ax, int ay, int bx, int by);
+    void drawTrackSingle(const QImage& chart, int x, int y);
+    void drawOrbitPair(const QImage& chart, int ax, int ay, int bx, int by);
 
     // The frame rule: one row drawn in the view of the mode, with the points the
     // mode calls for. orbitChart is null until the ellipse mode has been chosen
     // once; only that mode draws into the orbit view, so then nothing is drawn.
-    void DrawRowFrame(const TEphemerisRow& row, FrameMode mode, const QImage& trackChart,
+    void drawRowFrame(const EphemerisRow& row, FrameMode mode, const QImage& trackChart,
                       const QImage* orbitChart);
 
 private:
-    static void CopyChart(QImage& buffer, const QImage& chart);
+    static void copyChart(QImage& buffer, const QImage& chart);
 
     FrameSurface& orbitSurface_;
     FrameSurface& trackSurface_;

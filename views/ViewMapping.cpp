@@ -12,7 +12,7 @@ namespace {
 constexpr long double kFarOffView = 1 << 24; // [px]
 
 // Nearest integer, halves to even (the default rounding mode).
-int RoundedOffset(long double pixels) {
+int roundedOffset(long double pixels) {
     const long double rounded = std::nearbyint(pixels);
     if (std::isnan(rounded))
         return static_cast<int>(kFarOffView);
@@ -23,25 +23,25 @@ int RoundedOffset(long double pixels) {
     return static_cast<int>(rounded);
 }
 
-long double TrackOffset(double offset, double drift) {
+long double trackOffset(double offset, double drift) {
     return (static_cast<long double>(offset) + static_cast<long double>(drift)) *
            kTrackPixelsPerArcsec;
 }
 
-long double OrbitOffset(double offset) {
+long double orbitOffset(double offset) {
     return static_cast<long double>(offset) * static_cast<long double>(kOrbitPixelsPerArcsec);
 }
 
 } // namespace
 
-double PictureRatio(double devicePixelRatio) {
+double pictureRatio(double devicePixelRatio) {
     if (!(devicePixelRatio > 1.0))
         return 1.0; // also a ratio that is not a number
     return std::min(devicePixelRatio, kMaxPictureRatio);
 }
 
-QSize PictureDeviceSize(QSize logicalSize, double devicePixelRatio) {
-    const double ratio = PictureRatio(devicePixelRatio);
+QSize pictureDeviceSize(QSize logicalSize, double devicePixelRatio) {
+    const double ratio = pictureRatio(devicePixelRatio);
     // A product a rounding error above a whole number (100 x 1.1) is that number.
     constexpr double kTolerance = 1e-9;
     auto deviceLength = [ratio](int logical) {
@@ -50,44 +50,44 @@ QSize PictureDeviceSize(QSize logicalSize, double devicePixelRatio) {
     return {deviceLength(logicalSize.width()), deviceLength(logicalSize.height())};
 }
 
-QImage BlankPicture(QSize logicalSize, double devicePixelRatio) {
+QImage blankPicture(QSize logicalSize, double devicePixelRatio) {
     if (logicalSize.isEmpty())
         return {};
-    QImage picture(PictureDeviceSize(logicalSize, devicePixelRatio), kViewImageFormat);
-    picture.setDevicePixelRatio(PictureRatio(devicePixelRatio));
+    QImage picture(pictureDeviceSize(logicalSize, devicePixelRatio), kViewImageFormat);
+    picture.setDevicePixelRatio(pictureRatio(devicePixelRatio));
     picture.fill(Qt::white);
     return picture;
 }
 
-int DeviceLength(int logicalLength, double ratio) {
+int deviceLength(int logicalLength, double ratio) {
     if (logicalLength <= 0)
         return 0;
     return std::max(1, static_cast<int>(std::nearbyint(logicalLength * ratio)));
 }
 
-int CentredDeviceStart(int logicalPixel, int deviceLength, double ratio) {
+int centredDeviceStart(int logicalPixel, int deviceLength, double ratio) {
     const double centre = (logicalPixel + 0.5) * ratio;
     return static_cast<int>(std::nearbyint(centre - deviceLength / 2.0));
 }
 
-PixelPoint TrackPoint(double X, double Y, double DriftX, double DriftY) {
-    return {kTrackOriginX + RoundedOffset(TrackOffset(X, DriftX)),
-            kTrackOriginY - RoundedOffset(TrackOffset(Y, DriftY))};
+PixelPoint trackPoint(double x, double y, double driftX, double driftY) {
+    return {kTrackOriginX + roundedOffset(trackOffset(x, driftX)),
+            kTrackOriginY - roundedOffset(trackOffset(y, driftY))};
 }
 
-PixelPoint OrbitPoint(double X, double Y) {
-    return {kOrbitOriginX + RoundedOffset(OrbitOffset(X)),
-            kOrbitOriginY - RoundedOffset(OrbitOffset(Y))};
+PixelPoint orbitPoint(double x, double y) {
+    return {kOrbitOriginX + roundedOffset(orbitOffset(x)),
+            kOrbitOriginY - roundedOffset(orbitOffset(y))};
 }
 
-QPointF TrackPathPoint(double X, double Y, double DriftX, double DriftY) {
-    return {static_cast<double>(kTrackOriginX + TrackOffset(X, DriftX)),
-            static_cast<double>(kTrackOriginY - TrackOffset(Y, DriftY))};
+QPointF trackPathPoint(double x, double y, double driftX, double driftY) {
+    return {static_cast<double>(kTrackOriginX + trackOffset(x, driftX)),
+            static_cast<double>(kTrackOriginY - trackOffset(y, driftY))};
 }
 
-QPointF OrbitPathPoint(double X, double Y) {
-    return {static_cast<double>(kOrbitOriginX + OrbitOffset(X)),
-            static_cast<double>(kOrbitOriginY - OrbitOffset(Y))};
+QPointF orbitPathPoint(double x, double y) {
+    return {static_cast<double>(kOrbitOriginX + orbitOffset(x)),
+            static_cast<double>(kOrbitOriginY - orbitOffset(y))};
 }
 
 } // namespace sirius

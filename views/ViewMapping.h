@@ -36,28 +36,28 @@ inline constexpr int kOrbitPixelsPerArcsec = 45;
 // pixels per logical pixel: that ratio itself, at least 1 and at most
 // kMaxPictureRatio (a ratio that is not a number counts as 1).
 inline constexpr double kMaxPictureRatio = 4.0;
-double PictureRatio(double devicePixelRatio);
+double pictureRatio(double devicePixelRatio);
 
-// The device pixels of a picture of `logicalSize` at PictureRatio(devicePixelRatio):
+// The device pixels of a picture of `logicalSize` at pictureRatio(devicePixelRatio):
 // the logical size times the ratio, rounded up, so the picture covers every
 // device pixel its logical area touches.
-QSize PictureDeviceSize(QSize logicalSize, double devicePixelRatio);
+QSize pictureDeviceSize(QSize logicalSize, double devicePixelRatio);
 
 // A white picture of `logicalSize` for a screen of `devicePixelRatio`: in
-// kViewImageFormat, PictureDeviceSize device pixels, and saying
-// PictureRatio(devicePixelRatio) in its devicePixelRatio. Empty for an empty size.
-QImage BlankPicture(QSize logicalSize, double devicePixelRatio);
+// kViewImageFormat, pictureDeviceSize device pixels, and saying
+// pictureRatio(devicePixelRatio) in its devicePixelRatio. Empty for an empty size.
+QImage blankPicture(QSize logicalSize, double devicePixelRatio);
 
 // Whole device pixels for something `logicalLength` logical pixels long (a
 // line's width, a marker's side) at `ratio`: the nearest whole number, halves to
 // even, and at least one for anything not empty.
-int DeviceLength(int logicalLength, double ratio);
+int deviceLength(int logicalLength, double ratio);
 
 // The first of `deviceLength` device pixels centred where the centre of logical
 // pixel `logicalPixel` lands at `ratio`. Markers, the charts' lines and their
 // ticks all find their device pixels through this one rounding, so that a marker
 // sits on the chart at every ratio. For logical pixels within +-2^24.
-int CentredDeviceStart(int logicalPixel, int deviceLength, double ratio);
+int centredDeviceStart(int logicalPixel, int deviceLength, double ratio);
 
 // A pixel of a view, x to the right and y downwards from the top-left pixel.
 // A mapped point is the centre of this pixel.
@@ -71,17 +71,17 @@ struct PixelPoint {
 // drift of the centre of mass, all in arcseconds (x toward west, y toward north):
 // x = 30 + R(3.81 (X + DriftX)), y = 2 - R(3.81 (Y + DriftY)),
 // with sum and product in extended precision and R rounding halves to even.
-PixelPoint TrackPoint(double X, double Y, double DriftX, double DriftY);
+PixelPoint trackPoint(double x, double y, double driftX, double driftY);
 
 // Orbit-view pixel of an offset (X, Y) from the centre of mass in arcseconds:
 // x = 430 + R(45 X), y = 240 - R(45 Y).
-PixelPoint OrbitPoint(double X, double Y);
+PixelPoint orbitPoint(double x, double y);
 
 // The same mappings without the rounding, in the same pixel units (the value
 // (x, y) is the centre of pixel (x, y)). The charts draw their paths through
 // these points, so every rounded marker position lies within half a pixel of
 // its path on each axis.
-QPointF TrackPathPoint(double X, double Y, double DriftX, double DriftY);
-QPointF OrbitPathPoint(double X, double Y);
+QPointF trackPathPoint(double x, double y, double driftX, double driftY);
+QPointF orbitPathPoint(double x, double y);
 
 } // namespace sirius

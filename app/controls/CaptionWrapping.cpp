@@ -1,4 +1,4 @@
-#include "CaptionWrapping.h"
+#include "controls/CaptionWrapping.h"
 
 #include <QFontMetrics>
 #include <QRect>
@@ -15,16 +15,15 @@ constexpr int kUnboundedHeight = 100000;
 
 } // namespace
 
-QString WrappingCopy(const QString& caption) {
+QString wrappingCopy(const QString& caption) {
     QString copy;
     copy.reserve(caption.size() + 4);
     int depth = 0; // how many parentheses are open
     for (const QChar c : caption) {
-        if (c == u'(') {
+        if (c == u'(')
             ++depth;
-        } else if (c == u')' && depth > 0) {
+        else if (c == u')' && depth > 0)
             --depth;
-        }
         if (depth > 0 && c == u' ') {
             copy += kNoBreakSpace;
             continue;
@@ -36,16 +35,16 @@ QString WrappingCopy(const QString& caption) {
     return copy;
 }
 
-QSize WrappedSize(const QFontMetrics& metrics, const QString& caption, int width) {
+QSize wrappedSize(const QFontMetrics& metrics, const QString& caption, int width) {
     const QRect room(0, 0, width, kUnboundedHeight);
     return metrics
-        .boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, WrappingCopy(caption))
+        .boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, wrappingCopy(caption))
         .size();
 }
 
-int NarrowestWrapWidth(const QFontMetrics& metrics, const QString& caption) {
+int narrowestWrapWidth(const QFontMetrics& metrics, const QString& caption) {
     // With no room at all, every piece stands on a line of its own.
-    return WrappedSize(metrics, caption, 1).width();
+    return wrappedSize(metrics, caption, 1).width();
 }
 
 } // namespace sirius

@@ -17,15 +17,15 @@ namespace sirius {
 // followed by a word joiner. Both look exactly like the plain text; only the
 // places where a line may end differ. The control's text itself, and so what
 // a screen reader reads, stays as designed.
-QString WrappingCopy(const QString& caption);
+QString wrappingCopy(const QString& caption);
 
 // The size `caption` takes wrapped within `width`: its widest line and the
 // height of all its lines. Where a piece that no line may break is wider
 // than `width`, so is the result.
-QSize WrappedSize(const QFontMetrics& metrics, const QString& caption, int width);
+QSize wrappedSize(const QFontMetrics& metrics, const QString& caption, int width);
 
 // The width of the widest piece of `caption` that no line may break: the
 // least width in which it wraps without being cut.
-int NarrowestWrapWidth(const QFontMetrics& metrics, const QString& caption);
+int narrowestWrapWidth(const QFontMetrics& metrics, const QString& caption);
 
 } // namespace sirius

@@ -1,10 +1,10 @@
-#include "ImageControl.h"
+#include "controls/ImageControl.h"
 
 #include <QTransform>
 
 namespace sirius {
 
-void DrawOnDevicePixels(QPainter& painter, const QImage& picture) {
+void drawOnDevicePixels(QPainter& painter, const QImage& picture) {
     if (picture.devicePixelRatio() != painter.device()->devicePixelRatio()) {
         // Made for another screen: shown at its logical size, scaled by Qt.
         painter.drawImage(QPointF(0, 0), picture);
@@ -36,7 +36,7 @@ void ImageControl::paintEvent(QPaintEvent*) {
     if (picture_.isNull())
         return;
     QPainter painter(this);
-    DrawOnDevicePixels(painter, picture_); // clipped to the exposed area
+    drawOnDevicePixels(painter, picture_); // clipped to the exposed area
 }
 
 } // namespace sirius

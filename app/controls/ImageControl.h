@@ -14,7 +14,7 @@ namespace sirius {
 // x = 27.5 at a ratio of 1.25). The painter must be fresh (no transform of its
 // own); a picture of another ratio than the painter's device is shown scaled to
 // its logical size instead.
-void DrawOnDevicePixels(QPainter& painter, const QImage& picture);
+void drawOnDevicePixels(QPainter& painter, const QImage& picture);
 
 // Shows a picture unscaled (in logical pixels) at its top-left corner; shows
 // nothing without one.

@@ -1,6 +1,6 @@
-#include "Label.h"
+#include "controls/Label.h"
 
-#include "CaptionWrapping.h"
+#include "controls/CaptionWrapping.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -20,23 +20,23 @@ Label::Label(const QString& caption, QWidget* parent, Sizing sizing)
 
 void Label::place(const QRect& designed) {
     designedSize_ = designed.size();
-    setGeometry(QRect(designed.topLeft(), FittedSize()));
+    setGeometry(QRect(designed.topLeft(), fittedSize()));
 }
 
 void Label::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange && designedSize_.isValid())
-        resize(FittedSize());
+        resize(fittedSize());
 }
 
-QSize Label::FittedSize() const {
+QSize Label::fittedSize() const {
     const QFontMetrics metrics = fontMetrics();
     if (sizing_ == Sizing::OneLine)
         return metrics.size(0, text());
     // A word or a remark in parentheses wider than the designed width widens
     // the label rather than being cut (or broken, for the remark).
-    const int width = std::max(designedSize_.width(), NarrowestWrapWidth(metrics, text()));
-    const QSize lines(width, WrappedSize(metrics, text(), width).height());
+    const int width = std::max(designedSize_.width(), narrowestWrapWidth(metrics, text()));
+    const QSize lines(width, wrappedSize(metrics, text(), width).height());
     if (sizing_ == Sizing::WrapToWidth)
         return lines;
     return designedSize_.expandedTo(lines);
@@ -53,7 +53,7 @@ void Label::paintEvent(QPaintEvent* event) {
     option.initFrom(this);
     const int flags = alignment() | Qt::TextWordWrap | Qt::TextForceLeftToRight;
     style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(),
-                          WrappingCopy(text()), foregroundRole());
+                          wrappingCopy(text()), foregroundRole());
 }
 
 } // namespace sirius

@@ -34,7 +34,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSize FittedSize() const;
+    QSize fittedSize() const;
 
     Sizing sizing_;
     QSize designedSize_; // invalid until placed

@@ -1,6 +1,6 @@
-#include "PaintBox.h"
+#include "controls/PaintBox.h"
 
-#include "ImageControl.h"
+#include "controls/ImageControl.h"
 
 #include <QPainter>
 
@@ -10,7 +10,7 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void PaintBox::ShowFrame(const QImage& buffer) {
+void PaintBox::showFrame(const QImage& buffer) {
     if (frame_ != &buffer) {
         frame_ = &buffer;
         // From now on the box covers the chart beneath it entirely.
@@ -20,7 +20,7 @@ void PaintBox::ShowFrame(const QImage& buffer) {
     repaint();
 }
 
-void PaintBox::ForgetFrame() {
+void PaintBox::forgetFrame() {
     frame_ = nullptr;
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
@@ -29,7 +29,7 @@ void PaintBox::paintEvent(QPaintEvent*) {
     if (frame_ == nullptr || frame_->isNull())
         return;
     QPainter painter(this);
-    DrawOnDevicePixels(painter, *frame_); // clipped to the exposed area
+    drawOnDevicePixels(painter, *frame_); // clipped to the exposed area
 }
 
 } // namespace sirius

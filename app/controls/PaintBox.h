@@ -15,10 +15,10 @@ class PaintBox : public QWidget, public FrameSurface {
 public:
     explicit PaintBox(QWidget* parent);
 
-    void ShowFrame(const QImage& buffer) override;
+    void showFrame(const QImage& buffer) override;
     // Forget the frame (its buffer is about to be released).
-    void ForgetFrame();
-    int FramesShown() const { return framesShown_; }
+    void forgetFrame();
+    int framesShown() const { return framesShown_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

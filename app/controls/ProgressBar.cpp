@@ -1,4 +1,4 @@
-#include "ProgressBar.h"
+#include "controls/ProgressBar.h"
 
 #include <QStyle>
 #include <QStyleOptionProgressBar>

@@ -1,4 +1,4 @@
-#include "PushButton.h"
+#include "controls/PushButton.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
-#include "RadioButton.h"
+#include "controls/RadioButton.h"
 
-#include "CaptionWrapping.h"
+#include "controls/CaptionWrapping.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -12,11 +12,12 @@ namespace sirius {
 
 namespace {
 
+constexpr char kGroupName[] = "radioButtonGroup";
+
 // The radio buttons of one parent form one exclusive group. Qt's own
 // auto-exclusivity would also take in the buttons of nested panels, so each
 // parent gets an explicit group of its direct radio-button children.
-QButtonGroup* GroupOf(QWidget* parent) {
-    static const char* const kGroupName = "radioButtonGroup";
+QButtonGroup* groupOf(QWidget* parent) {
     auto* group = parent->findChild<QButtonGroup*>(QString::fromLatin1(kGroupName),
                                                    Qt::FindDirectChildrenOnly);
     if (group == nullptr) {
@@ -30,7 +31,7 @@ QButtonGroup* GroupOf(QWidget* parent) {
 } // namespace
 
 RadioButton::RadioButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
-    GroupOf(parent)->addButton(this);
+    groupOf(parent)->addButton(this);
     // toggled(true) comes when the button becomes checked, whether by a click,
     // a key or setChecked; a click on a checked button emits only clicked().
     connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
@@ -41,27 +42,27 @@ RadioButton::RadioButton(const QString& caption, QWidget* parent) : QRadioButton
 
 void RadioButton::setWordWrap(bool on) {
     wordWrap_ = on;
-    FitCaption();
+    fitCaption();
     update();
 }
 
 void RadioButton::place(const QRect& designed) {
     designedSize_ = designed.size();
     setGeometry(designed);
-    FitCaption();
+    fitCaption();
 }
 
 void RadioButton::changeEvent(QEvent* event) {
     QRadioButton::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        FitCaption();
+        fitCaption();
 }
 
-void RadioButton::FitCaption() {
+void RadioButton::fitCaption() {
     if (!designedSize_.isValid())
         return;
     if (wordWrap_) {
-        resize(WrappedFit());
+        resize(wrappedFit());
         return;
     }
     // The style's own measure of the room for indicator and caption; the
@@ -71,11 +72,11 @@ void RadioButton::FitCaption() {
            std::max(designedSize_.height(), caption.height()));
 }
 
-QSize RadioButton::WrappedFit() const {
+QSize RadioButton::wrappedFit() const {
     const QFontMetrics metrics = fontMetrics();
     auto fits = [&](const QSize& size) {
-        const QRect room = CaptionRoom(size);
-        const QSize lines = WrappedSize(metrics, text(), room.width());
+        const QRect room = captionRoom(size);
+        const QSize lines = wrappedSize(metrics, text(), room.width());
         return lines.width() <= room.width() && lines.height() <= room.height();
     };
     const int widest =
@@ -87,13 +88,13 @@ QSize RadioButton::WrappedFit() const {
     }
     // Even the widest button needs more lines than its height holds.
     const QSize widestSize(widest, designedSize_.height());
-    const QRect room = CaptionRoom(widestSize);
-    const int linesHeight = WrappedSize(metrics, text(), room.width()).height();
+    const QRect room = captionRoom(widestSize);
+    const int linesHeight = wrappedSize(metrics, text(), room.width()).height();
     return {widest,
             std::max(designedSize_.height(), widestSize.height() - room.height() + linesHeight)};
 }
 
-QRect RadioButton::CaptionRoom(const QSize& size) const {
+QRect RadioButton::captionRoom(const QSize& size) const {
     QStyleOptionButton option;
     initStyleOption(&option);
     option.rect = QRect(QPoint(), size);
@@ -118,7 +119,7 @@ void RadioButton::paintEvent(QPaintEvent* event) {
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                     WrappingCopy(caption));
+                     wrappingCopy(caption));
 }
 
 void RadioButton::setClickHandler(std::function<void()> handler) {

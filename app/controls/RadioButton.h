@@ -31,10 +31,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void FitCaption();
-    QSize WrappedFit() const;
+    void fitCaption();
+    QSize wrappedFit() const;
     // The room the caption has beside the indicator in a button of `size`.
-    QRect CaptionRoom(const QSize& size) const;
+    QRect captionRoom(const QSize& size) const;
 
     std::function<void()> handler_;
     bool wordWrap_ = false;

@@ -1,4 +1,4 @@
-#include "ReadOnlyEdit.h"
+#include "controls/ReadOnlyEdit.h"
 
 namespace sirius {
 

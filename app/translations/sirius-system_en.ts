@@ -168,6 +168,33 @@
     </message>
 </context>
 <context>
+    <name>VisualStyle</name>
+    <message>
+        <source>unlesbare Zeile „%1“</source>
+        <translation>unreadable line &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 fehlt</source>
+        <translation>%1 is missing</translation>
+    </message>
+    <message>
+        <source>%1 ist leer</source>
+        <translation>%1 is empty</translation>
+    </message>
+    <message>
+        <source>Fehler in %1: %2</source>
+        <translation>error in %1: %2</translation>
+    </message>
+    <message>
+        <source>der Stil Fusion fehlt</source>
+        <translation>the Fusion style is missing</translation>
+    </message>
+    <message>
+        <source>Der visuelle Stil „%1“ kann nicht angewendet werden: %2. Das Programm läuft mit der Standarddarstellung weiter.</source>
+        <translation>The visual style &quot;%1&quot; cannot be applied: %2. The program continues with the default look.</translation>
+    </message>
+</context>
+<context>
     <name>sirius::MainWindow</name>
     <message>
         <source>Bewegung des Sirius-Systems</source>

@@ -1,6 +1,6 @@
 #include "EphemerisCsv.h"
 
-#include "OrbitIntegrator.h"
+#include "ComputedTable.h"
 #include "PositionAngle.h"
 
 #include <algorithm>
@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
-#include <memory>
 #include <numbers>
 #include <string>
 #include <string_view>
@@ -18,7 +17,9 @@
 namespace sirius {
 namespace {
 
-std::vector<std::string> Split(std::string_view text, std::string_view separator) {
+using testing::computedTable;
+
+std::vector<std::string> split(std::string_view text, std::string_view separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     for (std::size_t at; (at = text.find(separator, start)) != std::string_view::npos;
@@ -30,7 +31,7 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 
 // A number field read back with the decimal separator it was written with;
 // NaN for anything that is not entirely a plain decimal number.
-double ParseNumber(std::string field, char decimal) {
+double parseNumber(std::string field, char decimal) {
     if (field.find_first_not_of("-0123456789" + std::string(1, decimal)) != std::string::npos)
         return std::nan("");
     std::replace(field.begin(), field.end(), decimal, '.');
@@ -39,11 +40,11 @@ double ParseNumber(std::string field, char decimal) {
     return error == std::errc{} && end == field.data() + field.size() ? value : std::nan("");
 }
 
-std::uint64_t Bits(double value) {
+std::uint64_t bits(double value) {
     return std::bit_cast<std::uint64_t>(value);
 }
 
-EphemerisCsvLayout Layout(CsvSeparators separators) {
+EphemerisCsvLayout layoutWith(CsvSeparators separators) {
     EphemerisCsvLayout layout;
     layout.separators = separators;
     layout.yearOffsets = {1743.9295, 1894.3147};
@@ -52,22 +53,13 @@ EphemerisCsvLayout Layout(CsvSeparators separators) {
     return layout;
 }
 
-const EphemerisTable& Computed() {
-    static const std::unique_ptr<EphemerisTable> table = [] {
-        auto computed = std::make_unique<EphemerisTable>();
-        ComputeEphemeris(*computed);
-        return computed;
-    }();
-    return *table;
-}
-
 class EphemerisCsvTest : public ::testing::TestWithParam<CsvSeparators> {};
 
 TEST_P(EphemerisCsvTest, OneLinePerComputedRowBelowTheHeaderEachEndedByCrLf) {
     const CsvSeparators separators = GetParam();
-    const EphemerisCsvLayout layout = Layout(separators);
-    const std::string csv = FormatEphemerisCsv(Computed(), layout);
-    std::vector<std::string> lines = Split(csv, "\r\n");
+    const EphemerisCsvLayout layout = layoutWith(separators);
+    const std::string csv = formatEphemerisCsv(computedTable(), layout);
+    std::vector<std::string> lines = split(csv, "\r\n");
     ASSERT_EQ(lines.size(), EphemerisTable::kLastFilledRow + 2u);
     EXPECT_EQ(lines.back(), ""); // the last line is ended too
     lines.pop_back();
@@ -77,7 +69,7 @@ TEST_P(EphemerisCsvTest, OneLinePerComputedRowBelowTheHeaderEachEndedByCrLf) {
     EXPECT_EQ(lines.front(), header);
     for (const std::string& line : lines) {
         ASSERT_EQ(line.find_first_of("\r\n\""), std::string::npos) << line;
-        ASSERT_EQ(Split(line, std::string(1, separators.field)).size(), kEphemerisCsvColumns)
+        ASSERT_EQ(split(line, std::string(1, separators.field)).size(), kEphemerisCsvColumns)
             << line;
     }
 }
@@ -86,33 +78,34 @@ TEST_P(EphemerisCsvTest, OneLinePerComputedRowBelowTheHeaderEachEndedByCrLf) {
 // written as a plain decimal with the chosen separator.
 TEST_P(EphemerisCsvTest, ReferenceRowsReadBackBitForBit) {
     const CsvSeparators separators = GetParam();
-    const EphemerisCsvLayout layout = Layout(separators);
-    const std::vector<std::string> lines = Split(FormatEphemerisCsv(Computed(), layout), "\r\n");
+    const EphemerisCsvLayout layout = layoutWith(separators);
+    const std::vector<std::string> lines =
+        split(formatEphemerisCsv(computedTable(), layout), "\r\n");
     for (int n : {1, 2, 1504, 1531}) {
         SCOPED_TRACE(::testing::Message() << "row " << n);
-        const TEphemerisRow& r = Computed()[n];
-        const std::vector<std::string> fields = Split(lines[n], std::string(1, separators.field));
+        const EphemerisRow& r = computedTable()[n];
+        const std::vector<std::string> fields = split(lines[n], std::string(1, separators.field));
         ASSERT_EQ(fields.size(), kEphemerisCsvColumns);
         EXPECT_EQ(fields[0], std::to_string(n));
         const double expected[] = {
-            static_cast<double>(static_cast<long double>(r.T) +
+            static_cast<double>(static_cast<long double>(r.t) +
                                 static_cast<long double>(1743.9295)),
-            static_cast<double>(static_cast<long double>(r.T) +
+            static_cast<double>(static_cast<long double>(r.t) +
                                 static_cast<long double>(1894.3147)),
-            r.T,
-            r.AX,
-            r.AY,
-            r.BX,
-            r.BY,
-            r.DriftX,
-            r.DriftY,
-            r.SepApparent,
-            r.SepTrue,
-            PositionAngleDegrees(r),
+            r.t,
+            r.ax,
+            r.ay,
+            r.bx,
+            r.by,
+            r.driftX,
+            r.driftY,
+            r.apparentSeparation,
+            r.trueSeparation,
+            positionAngleDegrees(r),
         };
         for (std::size_t column = 1; column < kEphemerisCsvColumns; ++column)
-            EXPECT_EQ(Bits(ParseNumber(fields[column], separators.decimal)),
-                      Bits(expected[column - 1]))
+            EXPECT_EQ(bits(parseNumber(fields[column], separators.decimal)),
+                      bits(expected[column - 1]))
                 << "column " << column << ": " << fields[column];
     }
 }
@@ -138,21 +131,21 @@ TEST(EphemerisCsvQuoting, QuotesExactlyTheFieldsThatNeedIt) {
     };
     for (const Case& c : cases) {
         layout.separators = c.separators;
-        const std::string csv = FormatEphemerisCsv(zeros, layout);
+        const std::string csv = formatEphemerisCsv(zeros, layout);
         EXPECT_EQ(csv.substr(0, c.headerLine.size()), c.headerLine);
     }
     // A number that holds the field separator is quoted like any other field.
     layout.separators = {',', ','};
     EphemerisTable halves;
-    halves[1].T = 0.5;
-    const std::string csv = FormatEphemerisCsv(halves, layout);
+    halves[1].t = 0.5;
+    const std::string csv = formatEphemerisCsv(halves, layout);
     EXPECT_NE(csv.find("\r\n1,\"0,5\",\"0,5\",\"0,5\",0,0,0,0,0,0,0,0,0\r\n2,0,"),
               std::string::npos);
 }
 
 // The position angle by another route: the angle from north of the direction
 // to B, east of north for a westward component below zero.
-double AngleFromNorth(double east, double north) {
+double angleFromNorth(double east, double north) {
     const double degrees = 180.0 / std::numbers::pi;
     if (north == 0)
         return east > 0 ? 90 : east < 0 ? 270 : 0;
@@ -184,12 +177,12 @@ TEST(PositionAngle, QuadrantsAndTheBordersOfTheRange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TEphemerisRow row{};
-        row.AX = c.ax;
-        row.AY = c.ay;
-        row.BX = c.bx;
-        row.BY = c.by;
-        const double angle = PositionAngleDegrees(row);
+        EphemerisRow row{};
+        row.ax = c.ax;
+        row.ay = c.ay;
+        row.bx = c.bx;
+        row.by = c.by;
+        const double angle = positionAngleDegrees(row);
         EXPECT_NEAR(angle, c.angle, 1e-12);
         EXPECT_GE(angle, 0.0);
         EXPECT_LT(angle, 360.0);
@@ -198,10 +191,10 @@ TEST(PositionAngle, QuadrantsAndTheBordersOfTheRange) {
 }
 
 TEST(PositionAngle, AgreesWithAnotherRouteOnEveryRow) {
-    const EphemerisTable& table = Computed();
+    const EphemerisTable& table = computedTable();
     for (int n = 1; n <= EphemerisTable::kLastFilledRow; ++n) {
-        const TEphemerisRow& r = table[n];
-        ASSERT_NEAR(PositionAngleDegrees(r), AngleFromNorth(r.AX - r.BX, r.BY - r.AY), 1e-9)
+        const EphemerisRow& r = table[n];
+        ASSERT_NEAR(positionAngleDegrees(r), angleFromNorth(r.ax - r.bx, r.by - r.ay), 1e-9)
             << "row " << n;
     }
 }

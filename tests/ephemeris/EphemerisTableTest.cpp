@@ -17,19 +17,29 @@ class EphemerisTableTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         table_ = std::make_unique<EphemerisTable>();
-        ComputeEphemeris(*table_, [](int row) { progress_.push_back(row); });
+        computeEphemeris(*table_, [](int row) { progress_.push_back(row); });
     }
-    static const TEphemerisRow& row(int n) { return (*table_)[n]; }
+    static const EphemerisRow& row(int n) { return (*table_)[n]; }
 
     static inline std::unique_ptr<EphemerisTable> table_;
     static inline std::vector<int> progress_;
 };
 
-// Reference rows of the orbit model, values to six decimals
-// (T, DriftX and DriftY to the digits shown).
+// Reference rows of the orbit model, values to six decimals (t, driftX and
+// driftY to the digits shown): what the model's elements (OrbitConstants.h,
+// Bond et al. 2017) give in Euler steps of 0.0001 year, as the step-by-step
+// integration in tests/support/ReferenceIntegrator.cpp computes them. None
+// lies within 2e-8 of a rounding boundary, so a double-precision integration
+// gives the same digits. To print them again from the program:
+//   sirius-system --export-csv - | awk -F, 'NR > 1 && ($1 == 1 || $1 == 2 ||
+//     $1 == 11 || $1 == 501 || $1 == 1001 || $1 == 1503 || $1 == 1504 ||
+//     $1 == 1531) { printf "%d %.4f %.6f %.6f %.6f %.6f %.7f %.7f %.6f %.6f\n",
+//     $1, $4, $5, $6, $7, $8, $9, $10, $11, $12 }'
+// (columns: row, T, ax, ay, bx, by, driftX, driftY, apparent and true
+// separation; in a locale with a decimal comma add LC_ALL=C).
 struct ReferenceRow {
     int n;
-    double T, AX, AY, BX, BY, DriftX, DriftY, SepApparent, SepTrue;
+    double t, ax, ay, bx, by, driftX, driftY, apparentSeparation, trueSeparation;
 };
 
 constexpr ReferenceRow kReferenceRows[] = {
@@ -49,58 +59,66 @@ TEST_F(EphemerisTableTest, ReproducesTheReferenceRows) {
     constexpr double kExact = 1e-9; // T and the drift are sums of exact-looking decimals
     for (const ReferenceRow& ref : kReferenceRows) {
         SCOPED_TRACE(::testing::Message() << "row " << ref.n);
-        const TEphemerisRow& r = row(ref.n);
-        EXPECT_NEAR(r.T, ref.T, kExact);
-        EXPECT_NEAR(r.DriftX, ref.DriftX, kExact);
-        EXPECT_NEAR(r.DriftY, ref.DriftY, kExact);
-        EXPECT_NEAR(r.AX, ref.AX, kSixDecimals);
-        EXPECT_NEAR(r.AY, ref.AY, kSixDecimals);
-        EXPECT_NEAR(r.BX, ref.BX, kSixDecimals);
-        EXPECT_NEAR(r.BY, ref.BY, kSixDecimals);
-        EXPECT_NEAR(r.SepApparent, ref.SepApparent, kSixDecimals);
-        EXPECT_NEAR(r.SepTrue, ref.SepTrue, kSixDecimals);
+        const EphemerisRow& r = row(ref.n);
+        EXPECT_NEAR(r.t, ref.t, kExact);
+        EXPECT_NEAR(r.driftX, ref.driftX, kExact);
+        EXPECT_NEAR(r.driftY, ref.driftY, kExact);
+        EXPECT_NEAR(r.ax, ref.ax, kSixDecimals);
+        EXPECT_NEAR(r.ay, ref.ay, kSixDecimals);
+        EXPECT_NEAR(r.bx, ref.bx, kSixDecimals);
+        EXPECT_NEAR(r.by, ref.by, kSixDecimals);
+        EXPECT_NEAR(r.apparentSeparation, ref.apparentSeparation, kSixDecimals);
+        EXPECT_NEAR(r.trueSeparation, ref.trueSeparation, kSixDecimals);
     }
 }
 
 TEST_F(EphemerisTableTest, SeparationExtremesFallOnTheirRows) {
     int minApparent = 1, maxApparent = 1, minTrue = 1, maxTrue = 1;
     for (int n = 2; n <= EphemerisTable::kLastFilledRow; ++n) {
-        if (row(n).SepApparent < row(minApparent).SepApparent)
+        if (row(n).apparentSeparation < row(minApparent).apparentSeparation)
             minApparent = n;
-        if (row(n).SepApparent > row(maxApparent).SepApparent)
+        if (row(n).apparentSeparation > row(maxApparent).apparentSeparation)
             maxApparent = n;
-        if (row(n).SepTrue < row(minTrue).SepTrue)
+        if (row(n).trueSeparation < row(minTrue).trueSeparation)
             minTrue = n;
-        if (row(n).SepTrue > row(maxTrue).SepTrue)
+        if (row(n).trueSeparation > row(maxTrue).trueSeparation)
             maxTrue = n;
     }
     EXPECT_EQ(minApparent, 490);
-    EXPECT_NEAR(row(490).SepApparent, 2.542733, 5e-7);
-    EXPECT_NEAR(row(490).T, 48.9, 1e-9);
+    EXPECT_NEAR(row(490).apparentSeparation, 2.542733, 5e-7);
+    EXPECT_NEAR(row(490).t, 48.9, 1e-9);
     EXPECT_EQ(maxApparent, 1287);
-    EXPECT_NEAR(row(1287).SepApparent, 11.333541, 5e-7);
-    EXPECT_NEAR(row(1287).T, 128.6, 1e-9);
+    EXPECT_NEAR(row(1287).apparentSeparation, 11.333541, 5e-7);
+    EXPECT_NEAR(row(1287).t, 128.6, 1e-9);
     EXPECT_EQ(minTrue, 1);
-    EXPECT_NEAR(row(1).SepTrue, 3.062593, 5e-7);
+    EXPECT_NEAR(row(1).trueSeparation, 3.062593, 5e-7);
     EXPECT_EQ(maxTrue, 753);
-    EXPECT_NEAR(row(753).SepTrue, 11.928806, 5e-7);
-    EXPECT_NEAR(row(753).T, 75.2, 1e-9);
+    EXPECT_NEAR(row(753).trueSeparation, 11.928806, 5e-7);
+    EXPECT_NEAR(row(753).t, 75.2, 1e-9);
 }
 
 TEST_F(EphemerisTableTest, SiriusBStandsOppositeSiriusAInEveryRow) {
     const double ratio = 5.0196 / 2.4761;
     for (int n = 1; n <= EphemerisTable::kLastFilledRow; ++n) {
         SCOPED_TRACE(::testing::Message() << "row " << n);
-        EXPECT_NEAR(row(n).BX, -ratio * row(n).AX, 1e-14);
-        EXPECT_NEAR(row(n).BY, -ratio * row(n).AY, 1e-14);
+        EXPECT_NEAR(row(n).bx, -ratio * row(n).ax, 1e-14);
+        EXPECT_NEAR(row(n).by, -ratio * row(n).ay, 1e-14);
     }
 }
 
 TEST_F(EphemerisTableTest, RowsAfterTheLastFilledOneStayZero) {
     for (int n = EphemerisTable::kLastFilledRow + 1; n <= EphemerisTable::kLastRow; ++n)
-        EXPECT_EQ(row(n), TEphemerisRow{}) << "row " << n;
-    EXPECT_THROW((void)row(0), std::out_of_range);
-    EXPECT_THROW((void)row(EphemerisTable::kLastRow + 1), std::out_of_range);
+        EXPECT_EQ(row(n), EphemerisRow{}) << "row " << n;
+}
+
+// A row outside the table is a fault of the program: it says which row and
+// ends at once, before anything beside the table is read or written.
+TEST(EphemerisTableDeathTest, ARowOutsideTheTableEndsTheProgramNamingIt) {
+    EphemerisTable table;
+    const EphemerisTable& readOnly = table;
+    EXPECT_DEATH((void)readOnly[0], "ephemeris row 0 outside 1\\.\\.1550");
+    EXPECT_DEATH((void)table[EphemerisTable::kLastRow + 1], "ephemeris row 1551 outside");
+    EXPECT_DEATH((void)table[-2147483647 - 1], "ephemeris row -2147483648 outside");
 }
 
 TEST_F(EphemerisTableTest, ReportsProgressAfterEachRowFromRowTwoOn) {
@@ -110,13 +128,13 @@ TEST_F(EphemerisTableTest, ReportsProgressAfterEachRowFromRowTwoOn) {
 }
 
 TEST_F(EphemerisTableTest, StarsStartEastAndWestAndTheSystemDriftsSouthWest) {
-    EXPECT_LT(row(1).AX, 0.0); // Sirius A east and north of the centre of mass
-    EXPECT_GT(row(1).AY, 0.0);
-    EXPECT_GT(row(1).BX, 0.0); // Sirius B west and south of it
-    EXPECT_LT(row(1).BY, 0.0);
+    EXPECT_LT(row(1).ax, 0.0); // Sirius A east and north of the centre of mass
+    EXPECT_GT(row(1).ay, 0.0);
+    EXPECT_GT(row(1).bx, 0.0); // Sirius B west and south of it
+    EXPECT_LT(row(1).by, 0.0);
     for (int n = 2; n <= EphemerisTable::kLastFilledRow; ++n) {
-        ASSERT_GT(row(n).DriftX, row(n - 1).DriftX) << "row " << n;
-        ASSERT_LT(row(n).DriftY, row(n - 1).DriftY) << "row " << n;
+        ASSERT_GT(row(n).driftX, row(n - 1).driftX) << "row " << n;
+        ASSERT_LT(row(n).driftY, row(n - 1).driftY) << "row " << n;
     }
 }
 
@@ -137,10 +155,10 @@ TEST(AngleRate, FirstIncrementAtPeriastronAndIncrementAtApastron) {
 // straightforward computation gives.
 TEST_F(EphemerisTableTest, MatchesTheStraightforwardIntegrationBitForBit) {
     auto reference = std::make_unique<EphemerisTable>();
-    testing::ComputeEphemerisReference(*reference);
+    testing::computeEphemerisReference(*reference);
     int differing = 0;
     for (int n = EphemerisTable::kFirstRow; n <= EphemerisTable::kLastRow; ++n) {
-        if (std::memcmp(&row(n), &(*reference)[n], sizeof(TEphemerisRow)) != 0) {
+        if (std::memcmp(&row(n), &(*reference)[n], sizeof(EphemerisRow)) != 0) {
             ++differing;
             ADD_FAILURE() << "row " << n << " differs from the reference";
             if (differing > 5)

@@ -34,11 +34,9 @@ protected:
         region &= page_.rect();
         QRect ink;
         for (int y = region.top(); y <= region.bottom(); ++y) {
-            for (int x = region.left(); x <= region.right(); ++x) {
-                if (qGray(page_.pixel(x, y)) < 160) {
+            for (int x = region.left(); x <= region.right(); ++x)
+                if (qGray(page_.pixel(x, y)) < 160)
                     ink |= QRect(x, y, 1, 1);
-                }
-            }
         }
         return ink;
     }
@@ -77,12 +75,10 @@ TEST_F(FormulaSetterTest, FractionStacksItsPartsAroundTheBar) {
     int barRow = -1;
     for (int y = ink.top(); y <= ink.bottom(); ++y) {
         int inked = 0;
-        for (int x = ink.left(); x <= ink.right(); ++x) {
+        for (int x = ink.left(); x <= ink.right(); ++x)
             inked += qGray(page_.pixel(x, y)) < 160;
-        }
-        if (inked == ink.width()) {
+        if (inked == ink.width())
             barRow = y;
-        }
     }
     ASSERT_GE(barRow, 0) << "no bar found";
     EXPECT_LT(barRow, origin.y() - 0.1 * kEm) << "the maths axis is above the baseline";
@@ -160,9 +156,9 @@ TEST_P(FormulaBoxInk, InkFillsTheBox) {
     EXPECT_GE(ink.top(), origin.y() - box.ascent - 1);
     EXPECT_LE(ink.bottom(), origin.y() + box.descent + 1);
     EXPECT_LE(ink.top(), origin.y() - box.ascent + 2) << "ascent larger than the ink";
-    if (box.descent > 1) {
-        EXPECT_GE(ink.bottom(), origin.y() + box.descent - 2) << "descent larger than the ink";
-    }
+    const bool hasDescent = box.descent > 1;
+    EXPECT_TRUE(!hasDescent || ink.bottom() >= origin.y() + box.descent - 2)
+        << "descent larger than the ink: ink to " << ink.bottom() << ", descent " << box.descent;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 
 #include "BrokenTexts.h"
 #include "InformationText.h"
+#include "PixelProbes.h"
 
 #include <QImage>
 #include <QRect>
@@ -13,6 +14,8 @@
 
 namespace sirius {
 namespace {
+
+using testing::boxOf;
 
 const QImage& germanPicture() {
     static const QImage kPicture = drawInformationPicture();
@@ -37,28 +40,22 @@ QRect deviceRect(const QRect& logical) {
             kRatio * logical.height()};
 }
 
-// Bounding box of the ink in `region`, in the picture's pixels.
-QRect inkBox(const QImage& image, const QRect& region) {
-    QRect box;
-    for (int y = region.top(); y <= region.bottom(); ++y) {
-        for (int x = region.left(); x <= region.right(); ++x) {
-            if (qGray(image.pixel(x, y)) < 160) {
-                box |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return box;
+// Pixels dark enough to belong to a glyph or a rule.
+bool isDark(QRgb c) {
+    return qGray(c) < 160;
 }
 
-// Pixels dark enough to belong to a glyph or a rule.
+// Bounding box of the dark ink in `region`, in the picture's pixels.
+QRect inkBox(const QImage& image, const QRect& region) {
+    return boxOf(image, region, isDark);
+}
+
 int inkPixels(const QImage& image, const QRect& region) {
     int count = 0;
     for (int y = region.top(); y <= region.bottom(); ++y) {
-        for (int x = region.left(); x <= region.right(); ++x) {
-            if (qGray(image.pixel(x, y)) < 160) {
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (isDark(image.pixel(x, y)))
                 ++count;
-            }
-        }
     }
     return count;
 }
@@ -182,9 +179,8 @@ TEST(InformationPictureTest, HasTwiceThePixelsAtTwoDevicePixelsPerPixel) {
         for (int x = 0; x + 1 < picture.width(); x += 2) {
             const QRgb a = picture.pixel(x, y), b = picture.pixel(x + 1, y),
                        c = picture.pixel(x, y + 1), d = picture.pixel(x + 1, y + 1);
-            if (qGray(a) == 255 && qGray(b) == 255 && qGray(c) == 255 && qGray(d) == 255) {
+            if (qGray(a) == 255 && qGray(b) == 255 && qGray(c) == 255 && qGray(d) == 255)
                 continue;
-            }
             ++inkedBlocks;
             mixedBlocks += !(a == b && b == c && c == d);
         }

@@ -150,12 +150,10 @@ class InformationTextCorrections : public ::testing::TestWithParam<Corrections> 
 // program reads, so that a later edit does not quietly undo them.
 TEST_P(InformationTextCorrections, TextKeepsTheTeachersCorrections) {
     const QString text = words(informationTextFile(GetParam().code));
-    for (const char* phrase : GetParam().kept) {
+    for (const char* phrase : GetParam().kept)
         EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << "missing: " << phrase;
-    }
-    for (const char* phrase : GetParam().gone) {
+    for (const char* phrase : GetParam().gone)
         EXPECT_FALSE(text.contains(QString::fromUtf8(phrase))) << "still there: " << phrase;
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

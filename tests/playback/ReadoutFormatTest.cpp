@@ -22,7 +22,7 @@ class FormatFixedTest : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatFixedTest, WritesTheRoundedDecimalExpansion) {
     const FormatCase& c = GetParam();
-    EXPECT_EQ(FormatFixed(c.value, c.decimals, c.precision, QStringLiteral(".")).toStdString(),
+    EXPECT_EQ(formatFixed(c.value, c.decimals, c.precision, QStringLiteral(".")).toStdString(),
               c.expected);
 }
 
@@ -47,19 +47,19 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"TooManyIntegerDigitsForThePrecision", 123456789.5L, 1, 8, "1.2345679E+08"}));
 
 TEST(FormatFixed, UsesTheSeparatorItIsGiven) {
-    EXPECT_EQ(FormatFixed(0.0001L + 1894.3147L, 1, 8, QStringLiteral(",")),
+    EXPECT_EQ(formatFixed(0.0001L + 1894.3147L, 1, 8, QStringLiteral(",")),
               QStringLiteral("1894,3"));
-    EXPECT_EQ(FormatFixed(2.864396L, 4, 9, QStringLiteral(",")), QStringLiteral("2,8644"));
+    EXPECT_EQ(formatFixed(2.864396L, 4, 9, QStringLiteral(",")), QStringLiteral("2,8644"));
 }
 
 TEST(ReadoutTexts, FollowTheLocalesDecimalSeparator) {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(FormatYear(0.0001L + 1894.3147L), QStringLiteral("1894,3"));
-    EXPECT_EQ(FormatSeparation(3.062593L), QStringLiteral("3,0626"));
+    EXPECT_EQ(formatYear(0.0001L + 1894.3147L), QStringLiteral("1894,3"));
+    EXPECT_EQ(formatSeparation(3.062593L), QStringLiteral("3,0626"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(FormatYear(0.0001L + 1894.3147L), QStringLiteral("1894.3"));
-    EXPECT_EQ(FormatSeparation(3.062593L), QStringLiteral("3.0626"));
+    EXPECT_EQ(formatYear(0.0001L + 1894.3147L), QStringLiteral("1894.3"));
+    EXPECT_EQ(formatSeparation(3.062593L), QStringLiteral("3.0626"));
     QLocale::setDefault(saved);
 }
 

@@ -8,7 +8,7 @@ namespace sirius::testing {
 
 using namespace orbit;
 
-void ComputeEphemerisReference(EphemerisTable& table) {
+void computeEphemerisReference(EphemerisTable& table) {
     const long double cosOmega = cosl(kPeriastronArgument);
     const long double sinOmega = sinl(kPeriastronArgument);
     const long double cosIncl = cosl(kInclination);
@@ -17,7 +17,7 @@ void ComputeEphemerisReference(EphemerisTable& table) {
     const long double e = kEccentricity;
     const long double k = kAngleRateFactor;
 
-    long double T = 0.0L;
+    long double t = 0.0L;
     int counter = 0;
     long double driftX = 0.0L;
     long double driftY = 0.0L;
@@ -38,25 +38,25 @@ void ComputeEphemerisReference(EphemerisTable& table) {
         long double xr = xA * cosOmega - yA * sinOmega;
         long double yr = xA * sinOmega + yA * cosOmega;
         yr = yr * cosIncl;
-        const double AX = static_cast<double>(xr * cosNode - yr * sinNode);
-        const double AY = static_cast<double>(xr * sinNode + yr * cosNode);
+        const double ax = static_cast<double>(xr * cosNode - yr * sinNode);
+        const double ay = static_cast<double>(xr * sinNode + yr * cosNode);
 
         const long double dPhiB =
             k * ((1.0L - e * cosl(phiB)) * (1.0L - e * cosl(phiB))) / ((s * s) * s);
         phiB = phiB + dPhiB;
-        T = T + 0.0001L;
+        t = t + 0.0001L;
         const long double rB = kSemiLatusRectumB / (1.0L - e * cosl(phiB));
         const long double xB = rB * cosl(phiB);
         const long double yB = rB * sinl(phiB);
         xr = xB * cosOmega - yB * sinOmega;
         yr = xB * sinOmega + yB * cosOmega;
         yr = yr * cosIncl;
-        const double BX = static_cast<double>(xr * cosNode - yr * sinNode);
-        const double BY = static_cast<double>(xr * sinNode + yr * cosNode);
+        const double bx = static_cast<double>(xr * cosNode - yr * sinNode);
+        const double by = static_cast<double>(xr * sinNode + yr * cosNode);
 
         const long double sepApparent =
-            sqrtl((static_cast<long double>(AX) - BX) * (static_cast<long double>(AX) - BX) +
-                  (static_cast<long double>(AY) - BY) * (static_cast<long double>(AY) - BY));
+            sqrtl((static_cast<long double>(ax) - bx) * (static_cast<long double>(ax) - bx) +
+                  (static_cast<long double>(ay) - by) * (static_cast<long double>(ay) - by));
         const long double sepTrue = sqrtl((xA - xB) * (xA - xB) + (yA - yB) * (yA - yB));
 
         counter = counter + 1;
@@ -66,17 +66,17 @@ void ComputeEphemerisReference(EphemerisTable& table) {
         if (counter % 1000 == 0)
             n = counter / 1000 + 1;
         if (n != 0) {
-            table[n] = {static_cast<double>(T),
-                        AX,
-                        AY,
-                        BX,
-                        BY,
+            table[n] = {static_cast<double>(t),
+                        ax,
+                        ay,
+                        bx,
+                        by,
                         static_cast<double>(driftX),
                         static_cast<double>(driftY),
                         static_cast<double>(sepApparent),
                         static_cast<double>(sepTrue)};
         }
-    } while (!(T > 153.0L));
+    } while (!(t > 153.0L));
 }
 
 } // namespace sirius::testing

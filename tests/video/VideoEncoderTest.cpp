@@ -108,10 +108,9 @@ protected:
     // The one file beside `target` while a video is being written.
     QString temporaryFileOf(const QString& target) const {
         const QStringList entries = leftovers();
-        for (const QString& entry : entries) {
+        for (const QString& entry : entries)
             if (entry != QFileInfo(target).fileName())
                 return path(entry);
-        }
         return {};
     }
 

@@ -35,7 +35,7 @@ void PrintTo(const TrackRuleCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-TrackChoice ChoiceOf(const TrackRuleCase& c) {
+TrackChoice choiceOf(const TrackRuleCase& c) {
     TrackChoice choice;
     choice.properMotionMode = c.mode == Mode::ProperMotion;
     choice.withoutPaths = c.curve == Curve::WithoutPaths;
@@ -78,17 +78,17 @@ constexpr TrackRuleCase kTrackRuleCases[] = {
 class TrackRuleTest : public ::testing::TestWithParam<TrackRuleCase> {};
 
 TEST_P(TrackRuleTest, ChoosesTheChartOfTheCheckedButtons) {
-    EXPECT_EQ(SelectTrackChart(ChoiceOf(GetParam())), GetParam().expected);
+    EXPECT_EQ(selectTrackChart(choiceOf(GetParam())), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, TrackRuleTest, ::testing::ValuesIn(kTrackRuleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OrbitRuleTest, ChoosesTheChartOfTheCheckedOption) {
-    EXPECT_EQ(SelectOrbitChart(true, false, false), OrbitChart::CompassOnly);
-    EXPECT_EQ(SelectOrbitChart(false, true, false), OrbitChart::Ellipses);
-    EXPECT_EQ(SelectOrbitChart(false, false, true), OrbitChart::EllipsesWithAxes);
-    EXPECT_EQ(SelectOrbitChart(false, false, false), std::nullopt);
+    EXPECT_EQ(selectOrbitChart(true, false, false), OrbitChart::CompassOnly);
+    EXPECT_EQ(selectOrbitChart(false, true, false), OrbitChart::Ellipses);
+    EXPECT_EQ(selectOrbitChart(false, false, true), OrbitChart::EllipsesWithAxes);
+    EXPECT_EQ(selectOrbitChart(false, false, false), std::nullopt);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "Charts.h"
 
+#include "ComputedTable.h"
+#include "PixelProbes.h"
 #include "SkyViews.h"
 #include "ViewMapping.h"
-#include "ViewsTestSupport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,26 +18,26 @@
 namespace sirius {
 namespace {
 
-using testing::BoxOf;
-using testing::ComputedTable;
-using testing::ImageInkBox;
-using testing::InkBox;
-using testing::IsBlack;
-using testing::IsWhite;
-using testing::Pixel;
+using testing::boxOf;
+using testing::computedTable;
+using testing::imageInkBox;
+using testing::inkBox;
+using testing::isBlack;
+using testing::isWhite;
+using testing::pixel;
 using testing::PixelBox;
-using testing::ToPixelBox;
+using testing::toPixelBox;
 
 // Colour tests for path pixels: anti-aliased paths blend their colour into
 // what lies under them.
-bool Bluish(QRgb c) {
+bool bluish(QRgb c) {
     return qBlue(c) - std::max(qRed(c), qGreen(c)) >= 32;
 }
-bool Reddish(QRgb c) {
+bool reddish(QRgb c) {
     return qRed(c) - std::max(qGreen(c), qBlue(c)) >= 32;
 }
-bool Grey(QRgb c) {
-    return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && !IsWhite(c) && !IsBlack(c);
+bool greyish(QRgb c) {
+    return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && !isWhite(c) && !isBlack(c);
 }
 
 struct NamedChart {
@@ -58,12 +59,12 @@ constexpr NamedChart kCharts[] = {
 class ChartsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        charts_ = std::make_unique<ChartPictures>(DrawCharts(ComputedTable()));
+        charts_ = std::make_unique<ChartPictures>(drawCharts(computedTable()));
     }
     static void TearDownTestSuite() { charts_.reset(); }
 
-    static const ChartPictures& Charts() { return *charts_; }
-    static const QImage& Chart(const NamedChart& c) { return (*charts_).*c.member; }
+    static const ChartPictures& charts() { return *charts_; }
+    static const QImage& chartOf(const NamedChart& c) { return (*charts_).*c.member; }
 
 private:
     static inline std::unique_ptr<ChartPictures> charts_;
@@ -72,43 +73,43 @@ private:
 TEST_F(ChartsTest, EveryChartIsAWhitePictureOfItsViewsSize) {
     for (const NamedChart& c : kCharts) {
         SCOPED_TRACE(c.name);
-        const QImage& chart = Chart(c);
+        const QImage& chart = chartOf(c);
         EXPECT_EQ(chart.size(), c.track ? QSize(400, 700) : QSize(700, 400));
         EXPECT_EQ(chart.format(), kViewImageFormat);
         long white = 0;
         for (int y = 0; y < chart.height(); ++y)
             for (int x = 0; x < chart.width(); ++x)
-                white += IsWhite(Pixel(chart, x, y));
+                white += isWhite(pixel(chart, x, y));
         EXPECT_GT(white, chart.width() * chart.height() * 95L / 100);
     }
 }
 
 // --- Compass and scale bar ---------------------------------------------------
 
-void ExpectBlackRun(const QImage& chart, int x1, int y1, int x2, int y2) {
+void expectBlackRun(const QImage& chart, int x1, int y1, int x2, int y2) {
     for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y)
         for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x)
-            EXPECT_TRUE(IsBlack(Pixel(chart, x, y))) << "at " << x << ", " << y;
+            EXPECT_TRUE(isBlack(pixel(chart, x, y))) << "at " << x << ", " << y;
 }
 
-void ExpectWhite(const QImage& chart, std::initializer_list<std::pair<int, int>> pixels) {
+void expectWhite(const QImage& chart, std::initializer_list<std::pair<int, int>> pixels) {
     for (const auto& [x, y] : pixels)
-        EXPECT_TRUE(IsWhite(Pixel(chart, x, y))) << "at " << x << ", " << y;
+        EXPECT_TRUE(isWhite(pixel(chart, x, y))) << "at " << x << ", " << y;
 }
 
 TEST_F(ChartsTest, EveryChartHasItsCompassTopRight) {
     for (const NamedChart& c : kCharts) {
         SCOPED_TRACE(c.name);
-        const QImage& chart = Chart(c);
+        const QImage& chart = chartOf(c);
         const int x = c.track ? 292 : 592;
-        ExpectBlackRun(chart, x, 40, x, 90);         // north arrow, tip at (x, 40)
-        ExpectBlackRun(chart, x, 90, x + 50, 90);    // west arrow, tip at (x + 50, 90)
-        ExpectBlackRun(chart, x - 3, 46, x - 3, 46); // north head
-        ExpectBlackRun(chart, x + 3, 46, x + 3, 46);
-        ExpectBlackRun(chart, x + 44, 87, x + 44, 87); // west head
-        ExpectBlackRun(chart, x + 44, 93, x + 44, 93);
+        expectBlackRun(chart, x, 40, x, 90);         // north arrow, tip at (x, 40)
+        expectBlackRun(chart, x, 90, x + 50, 90);    // west arrow, tip at (x + 50, 90)
+        expectBlackRun(chart, x - 3, 46, x - 3, 46); // north head
+        expectBlackRun(chart, x + 3, 46, x + 3, 46);
+        expectBlackRun(chart, x + 44, 87, x + 44, 87); // west head
+        expectBlackRun(chart, x + 44, 93, x + 44, 93);
         // One pixel wide, ending at the tips.
-        ExpectWhite(chart, {{x - 1, 70},
+        expectWhite(chart, {{x - 1, 70},
                             {x + 1, 70},
                             {x, 37},
                             {x + 20, 89},
@@ -118,7 +119,7 @@ TEST_F(ChartsTest, EveryChartHasItsCompassTopRight) {
         // The compass is the only ink of compassOnlyChart (its letters within two pixels).
         if (c.member == &ChartPictures::compassOnlyChart) {
             EXPECT_TRUE(
-                QRect(QPoint(587, 24), QPoint(659, 96)).contains(InkBox(chart, chart.rect())));
+                QRect(QPoint(587, 24), QPoint(659, 96)).contains(inkBox(chart, chart.rect())));
         }
     }
 }
@@ -128,11 +129,11 @@ TEST_F(ChartsTest, TrackChartsHaveTheScaleBarBottomLeft) {
         if (!c.track)
             continue;
         SCOPED_TRACE(c.name);
-        const QImage& chart = Chart(c);
-        ExpectBlackRun(chart, 23, 646, 137, 646);
+        const QImage& chart = chartOf(c);
+        expectBlackRun(chart, 23, 646, 137, 646);
         for (const int x : {23, 61, 99, 137})
-            ExpectBlackRun(chart, x, 637, x, 646);
-        ExpectWhite(chart, {{22, 646}, {138, 646}, {23, 636}, {42, 640}, {80, 645}, {80, 647}});
+            expectBlackRun(chart, x, 637, x, 646);
+        expectWhite(chart, {{22, 646}, {138, 646}, {23, 636}, {42, 640}, {80, 645}, {80, 647}});
     }
 }
 
@@ -145,7 +146,7 @@ struct TextCase {
     int height;   // painted height of capitals and digits; 0 where a descender counts
 };
 
-const std::vector<TextCase>& TextCases() {
+const std::vector<TextCase>& textCases() {
     static const std::vector<TextCase> cases = {
         {"TrackNorth", {"Image6", "Image7", "Image1", "Image2"}, {289, 26, 296, 35}, 10},
         {"TrackWest", {"Image6", "Image7", "Image1", "Image2"}, {347, 85, 357, 94}, 10},
@@ -158,7 +159,7 @@ const std::vector<TextCase>& TextCases() {
     return cases;
 }
 
-const QImage& ChartNamed(const ChartPictures& charts, const std::string& name) {
+const QImage& chartNamed(const ChartPictures& charts, const std::string& name) {
     for (const NamedChart& c : kCharts)
         if (name == c.name)
             return charts.*c.member;
@@ -168,26 +169,25 @@ const QImage& ChartNamed(const ChartPictures& charts, const std::string& name) {
 class ChartTextTest : public ChartsTest, public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(ChartTextTest, GlyphBoxLiesWhereStated) {
-    const TextCase& c = TextCases()[GetParam()];
+    const TextCase& c = textCases()[GetParam()];
     for (const char* name : c.charts) {
         SCOPED_TRACE(name);
-        const QImage& chart = ChartNamed(Charts(), name);
+        const QImage& chart = chartNamed(charts(), name);
         const QRect area = QRect(QPoint(c.box.left, c.box.top), QPoint(c.box.right, c.box.bottom))
                                .adjusted(-3, -3, 3, 3);
-        const PixelBox ink = ToPixelBox(BoxOf(chart, area, IsBlack));
+        const PixelBox ink = toPixelBox(boxOf(chart, area, isBlack));
         EXPECT_NEAR(ink.left, c.box.left, 2) << ink;
         EXPECT_NEAR(ink.right, c.box.right, 2) << ink;
         EXPECT_NEAR(ink.top, c.box.top, 2) << ink;
         EXPECT_NEAR(ink.bottom, c.box.bottom, 2) << ink;
-        if (c.height > 0) {
+        if (c.height > 0)
             EXPECT_EQ(ink.bottom - ink.top + 1, c.height) << ink;
-        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, ChartTextTest, ::testing::Range<std::size_t>(0, 7),
                          [](const auto& info) {
-                             return std::string(TextCases()[info.param].name);
+                             return std::string(textCases()[info.param].name);
                          });
 
 TEST_F(ChartsTest, ScaleLabelsAreCentredOverTheirTicks) {
@@ -198,7 +198,7 @@ TEST_F(ChartsTest, ScaleLabelsAreCentredOverTheirTicks) {
         for (const int tick : {23, 61, 99, 137}) {
             // Neighbouring labels are 38 px apart; the search stays between them.
             const QRect area(QPoint(tick - 15, 619), QPoint(tick + 15, 635));
-            const PixelBox ink = ToPixelBox(BoxOf(Chart(c), area, IsBlack));
+            const PixelBox ink = toPixelBox(boxOf(chartOf(c), area, isBlack));
             SCOPED_TRACE(::testing::Message() << "tick " << tick << ": " << ink);
             EXPECT_NEAR((ink.left + ink.right) / 2.0, tick, 1.0);
             EXPECT_NEAR(ink.top, 623, 1);
@@ -211,25 +211,25 @@ TEST_F(ChartsTest, ScaleLabelsAreCentredOverTheirTicks) {
 // --- Axes and centre mark ----------------------------------------------------
 
 // Black, or a path drawn over black (the ellipses lie over the axes).
-bool DarkInk(QRgb c) {
+bool darkInk(QRgb c) {
     return qGreen(c) == 0 && std::min(qRed(c), qBlue(c)) == 0;
 }
 
 TEST_F(ChartsTest, ChartWithAxesHasTicksAndOriginSquare) {
-    const QImage& chart = Charts().ellipsesWithAxesChart;
+    const QImage& chart = charts().ellipsesWithAxesChart;
     for (int x = 0; x < 700; ++x)
-        EXPECT_TRUE(DarkInk(Pixel(chart, x, 240))) << "horizontal axis at x = " << x;
+        EXPECT_TRUE(darkInk(pixel(chart, x, 240))) << "horizontal axis at x = " << x;
     for (int y = 0; y < 400; ++y)
-        EXPECT_TRUE(DarkInk(Pixel(chart, 430, y))) << "vertical axis at y = " << y;
+        EXPECT_TRUE(darkInk(pixel(chart, 430, y))) << "vertical axis at y = " << y;
     for (int x = 25; x <= 655; x += 45)
         for (int y = 237; y <= 243; ++y)
-            EXPECT_TRUE(DarkInk(Pixel(chart, x, y))) << "tick at " << x << ", " << y;
+            EXPECT_TRUE(darkInk(pixel(chart, x, y))) << "tick at " << x << ", " << y;
     for (int y = 15; y <= 375; y += 45)
         for (int x = 427; x <= 433; ++x)
-            EXPECT_TRUE(DarkInk(Pixel(chart, x, y))) << "tick at " << x << ", " << y;
-    ExpectBlackRun(chart, 429, 239, 431, 241); // origin square
+            EXPECT_TRUE(darkInk(pixel(chart, x, y))) << "tick at " << x << ", " << y;
+    expectBlackRun(chart, 429, 239, 431, 241); // origin square
     // Ticks are seven pixels long, axes one pixel wide.
-    ExpectWhite(chart, {{25, 236},
+    expectWhite(chart, {{25, 236},
                         {25, 244},
                         {426, 15},
                         {434, 15},
@@ -241,22 +241,22 @@ TEST_F(ChartsTest, ChartWithAxesHasTicksAndOriginSquare) {
 }
 
 TEST_F(ChartsTest, EllipsesChartHasTheCentreMarkAndNoAxes) {
-    const QImage& chart = Charts().ellipsesChart;
+    const QImage& chart = charts().ellipsesChart;
     for (const auto& [x, y] : {std::pair{430, 240}, {429, 240}, {431, 240}, {430, 239}, {430, 241}})
-        EXPECT_TRUE(IsBlack(Pixel(chart, x, y))) << "at " << x << ", " << y;
-    ExpectWhite(chart, {{429, 239}, {431, 241}, {428, 240}, {430, 238}, {0, 240}, {430, 0}});
-    ExpectWhite(Charts().ellipsesWithAxesChart, {{0, 239}});
-    ExpectWhite(Charts().compassOnlyChart, {{0, 240}, {430, 0}, {430, 240}});
+        EXPECT_TRUE(isBlack(pixel(chart, x, y))) << "at " << x << ", " << y;
+    expectWhite(chart, {{429, 239}, {431, 241}, {428, 240}, {430, 238}, {0, 240}, {430, 0}});
+    expectWhite(charts().ellipsesWithAxesChart, {{0, 239}});
+    expectWhite(charts().compassOnlyChart, {{0, 240}, {430, 0}, {430, 240}});
 }
 
 // --- Paths -------------------------------------------------------------------
 
 enum class Star { CentreOfMass, A, B };
 
-QPointF PathPoint(const TEphemerisRow& row, bool track, Star star) {
-    const double x = star == Star::A ? row.AX : star == Star::B ? row.BX : 0.0;
-    const double y = star == Star::A ? row.AY : star == Star::B ? row.BY : 0.0;
-    return track ? TrackPathPoint(x, y, row.DriftX, row.DriftY) : OrbitPathPoint(x, y);
+QPointF pathPoint(const EphemerisRow& row, bool track, Star star) {
+    const double x = star == Star::A ? row.ax : star == Star::B ? row.bx : 0.0;
+    const double y = star == Star::A ? row.ay : star == Star::B ? row.by : 0.0;
+    return track ? trackPathPoint(x, y, row.driftX, row.driftY) : orbitPathPoint(x, y);
 }
 
 // How much the grey centre-of-mass line darkens a pixel row, summed across the
@@ -264,18 +264,18 @@ QPointF PathPoint(const TEphemerisRow& row, bool track, Star star) {
 // pixel need show the line's own grey, but the sum is proportional to how dark
 // that grey is. The median over many rows leaves out rows where a coloured path
 // crosses the line.
-int CentreLineDarkening(const QImage& chart) {
-    const TEphemerisRow& first = ComputedTable()[1];
-    const TEphemerisRow& last = ComputedTable()[EphemerisTable::kLastFilledRow];
-    const QPointF from = PathPoint(first, true, Star::CentreOfMass);
-    const QPointF to = PathPoint(last, true, Star::CentreOfMass);
+int centreLineDarkening(const QImage& chart) {
+    const EphemerisRow& first = computedTable()[1];
+    const EphemerisRow& last = computedTable()[EphemerisTable::kLastFilledRow];
+    const QPointF from = pathPoint(first, true, Star::CentreOfMass);
+    const QPointF to = pathPoint(last, true, Star::CentreOfMass);
     std::vector<int> darkening;
     for (int y = 150; y < 600; ++y) {
         const double lineX = from.x() + (to.x() - from.x()) * (y - from.y()) / (to.y() - from.y());
         int sum = 0;
         for (int x = static_cast<int>(lineX) - 3; x <= static_cast<int>(lineX) + 3; ++x) {
-            const QRgb c = Pixel(chart, x, y);
-            if (Grey(c))
+            const QRgb c = pixel(chart, x, y);
+            if (greyish(c))
                 sum += 255 - qRed(c);
         }
         darkening.push_back(sum);
@@ -299,25 +299,25 @@ TEST_F(ChartsTest, EachChartShowsItsPaths) {
     // How much of one pixel per row the dark line of centreLineChart covers:
     // one whole pixel, as a straight line of the same pen (a line losing a
     // fifth of its ink, as one drawn segment by segment does, covers 0.8).
-    const double imageSixCoverage = CentreLineDarkening(Charts().centreLineChart) / (255.0 - 115);
+    const double imageSixCoverage = centreLineDarkening(charts().centreLineChart) / (255.0 - 115);
     EXPECT_NEAR(imageSixCoverage, 1.0, 0.05);
     for (const ContentsCase& c : kCases) {
         SCOPED_TRACE(c.chart);
-        const QImage& chart = ChartNamed(Charts(), c.chart);
+        const QImage& chart = chartNamed(charts(), c.chart);
         bool blue = false, red = false, grey = false;
         for (int y = 0; y < chart.height(); ++y)
             for (int x = 0; x < chart.width(); ++x) {
-                const QRgb p = Pixel(chart, x, y);
-                blue = blue || Bluish(p);
-                red = red || Reddish(p);
-                grey = grey || Grey(p);
+                const QRgb p = pixel(chart, x, y);
+                blue = blue || bluish(p);
+                red = red || reddish(p);
+                grey = grey || greyish(p);
             }
         EXPECT_EQ(blue, c.siriusA);
         EXPECT_EQ(red, c.siriusB);
         EXPECT_EQ(grey, c.greyLevel != 0);
         if (c.greyLevel != 0) {
             // The same coverage in all charts, so the darkening measures the grey.
-            const double darkeningPerLevel = CentreLineDarkening(chart) / (255.0 - c.greyLevel);
+            const double darkeningPerLevel = centreLineDarkening(chart) / (255.0 - c.greyLevel);
             EXPECT_NEAR(darkeningPerLevel, imageSixCoverage, 0.05)
                 << "darker or lighter than " << c.greyLevel;
         }
@@ -335,17 +335,17 @@ struct PenColourCase {
 };
 
 constexpr PenColourCase kPenColourCases[] = {
-    {"Image6", "dark grey centre-of-mass line", Grey, qRgb(115, 115, 115)},
-    {"Image7", "light grey centre-of-mass line", Grey, qRgb(163, 163, 163)},
-    {"Image1", "Sirius A", Bluish, qRgb(0, 0, 255)},
-    {"Image1", "Sirius B", Reddish, qRgb(255, 0, 0)},
+    {"Image6", "dark grey centre-of-mass line", greyish, qRgb(115, 115, 115)},
+    {"Image7", "light grey centre-of-mass line", greyish, qRgb(163, 163, 163)},
+    {"Image1", "Sirius A", bluish, qRgb(0, 0, 255)},
+    {"Image1", "Sirius B", reddish, qRgb(255, 0, 0)},
 };
 
-int LevelsFromPen(const QImage& chart, bool (*isPath)(QRgb), QRgb pen) {
+int levelsFromPen(const QImage& chart, bool (*isPath)(QRgb), QRgb pen) {
     int best = 255;
     for (int y = 0; y < chart.height(); ++y)
         for (int x = 0; x < chart.width(); ++x) {
-            const QRgb c = Pixel(chart, x, y);
+            const QRgb c = pixel(chart, x, y);
             if (!isPath(c))
                 continue;
             const int off =
@@ -360,20 +360,20 @@ int LevelsFromPen(const QImage& chart, bool (*isPath)(QRgb), QRgb pen) {
 // antialiased line of the pen reaches the pen's colour.
 TEST_F(ChartsTest, PathsReachTheirPenColour) {
     for (const PenColourCase& c : kPenColourCases) {
-        EXPECT_LE(LevelsFromPen(ChartNamed(Charts(), c.chart), c.isPath, c.pen), 3)
+        EXPECT_LE(levelsFromPen(chartNamed(charts(), c.chart), c.isPath, c.pen), 3)
             << c.path << " in " << c.chart;
     }
 }
 
 // The unrounded path of one star through rows 1 ... 1531.
-std::vector<QPointF> PathOf(const EphemerisTable& table, bool track, Star star) {
+std::vector<QPointF> pathOf(const EphemerisTable& table, bool track, Star star) {
     std::vector<QPointF> path;
     for (int n = EphemerisTable::kFirstRow; n <= EphemerisTable::kLastFilledRow; ++n)
-        path.push_back(PathPoint(table[n], track, star));
+        path.push_back(pathPoint(table[n], track, star));
     return path;
 }
 
-double DistanceToPolyline(const std::vector<QPointF>& path, QPointF q) {
+double distanceToPolyline(const std::vector<QPointF>& path, QPointF q) {
     double best = std::numeric_limits<double>::infinity();
     for (std::size_t i = 1; i < path.size(); ++i) {
         const QPointF a = path[i - 1], d = path[i] - a;
@@ -388,15 +388,15 @@ double DistanceToPolyline(const std::vector<QPointF>& path, QPointF q) {
 
 // A path pixel at least half covered, over white: its colour channel full,
 // the other two equal and at most half.
-bool IsStrongPathPixel(QRgb c, bool blue) {
+bool isStrongPathPixel(QRgb c, bool blue) {
     return blue ? qBlue(c) == 255 && qRed(c) == qGreen(c) && qRed(c) <= 127
                 : qRed(c) == 255 && qGreen(c) == qBlue(c) && qGreen(c) <= 127;
 }
 
-PixelPoint MarkerPoint(const TEphemerisRow& row, bool track, Star star) {
-    const double x = star == Star::A ? row.AX : star == Star::B ? row.BX : 0.0;
-    const double y = star == Star::A ? row.AY : star == Star::B ? row.BY : 0.0;
-    return track ? TrackPoint(x, y, row.DriftX, row.DriftY) : OrbitPoint(x, y);
+PixelPoint markerPoint(const EphemerisRow& row, bool track, Star star) {
+    const double x = star == Star::A ? row.ax : star == Star::B ? row.bx : 0.0;
+    const double y = star == Star::A ? row.ay : star == Star::B ? row.by : 0.0;
+    return track ? trackPoint(x, y, row.driftX, row.driftY) : orbitPoint(x, y);
 }
 
 struct PathCase {
@@ -406,50 +406,50 @@ struct PathCase {
     std::function<bool(QRgb)> colour;
 };
 
-const std::vector<PathCase>& PathCases() {
+const std::vector<PathCase>& pathCases() {
     static const std::vector<PathCase> cases = {
-        {"Image6_CentreOfMass", "Image6", Star::CentreOfMass, Grey},
+        {"Image6_CentreOfMass", "Image6", Star::CentreOfMass, greyish},
         // Sirius A's path covers the light grey line where they cross.
-        {"Image7_CentreOfMass", "Image7", Star::CentreOfMass, [](QRgb c) { return !IsWhite(c); }},
-        {"Image7_A", "Image7", Star::A, Bluish},
-        {"Image1_A", "Image1", Star::A, Bluish},
-        {"Image1_B", "Image1", Star::B, Reddish},
-        {"Image2_A", "Image2", Star::A, Bluish},
-        {"Image2_B", "Image2", Star::B, Reddish},
-        {"Image3_A", "Image3", Star::A, Bluish},
-        {"Image3_B", "Image3", Star::B, Reddish},
-        {"Image4_A", "Image4", Star::A, Bluish},
-        {"Image4_B", "Image4", Star::B, Reddish},
+        {"Image7_CentreOfMass", "Image7", Star::CentreOfMass, [](QRgb c) { return !isWhite(c); }},
+        {"Image7_A", "Image7", Star::A, bluish},
+        {"Image1_A", "Image1", Star::A, bluish},
+        {"Image1_B", "Image1", Star::B, reddish},
+        {"Image2_A", "Image2", Star::A, bluish},
+        {"Image2_B", "Image2", Star::B, reddish},
+        {"Image3_A", "Image3", Star::A, bluish},
+        {"Image3_B", "Image3", Star::B, reddish},
+        {"Image4_A", "Image4", Star::A, bluish},
+        {"Image4_B", "Image4", Star::B, reddish},
     };
     return cases;
 }
 
 class ChartPathTest : public ChartsTest, public ::testing::WithParamInterface<std::size_t> {
 protected:
-    const PathCase& Case() const { return PathCases()[GetParam()]; }
-    const QImage& Image() const { return ChartNamed(Charts(), Case().chart); }
-    bool Track() const { return Image().height() == kTrackViewHeight; }
+    const PathCase& Case() const { return pathCases()[GetParam()]; }
+    const QImage& image() const { return chartNamed(charts(), Case().chart); }
+    bool track() const { return image().height() == kTrackViewHeight; }
 };
 
 TEST_P(ChartPathTest, EveryMarkerPositionLiesWithinAPixelOfItsPath) {
-    const QImage& chart = Image();
-    const EphemerisTable& table = ComputedTable();
+    const QImage& chart = image();
+    const EphemerisTable& table = computedTable();
     int visible = 0;
     for (int n = EphemerisTable::kFirstRow; n <= EphemerisTable::kLastFilledRow; ++n) {
-        const PixelPoint p = MarkerPoint(table[n], Track(), Case().star);
+        const PixelPoint p = markerPoint(table[n], track(), Case().star);
         if (!chart.rect().contains(p.x, p.y))
             continue;
         ++visible;
         const QRect around(p.x - 1, p.y - 1, 3, 3);
-        EXPECT_FALSE(BoxOf(chart, around, Case().colour).isEmpty())
+        EXPECT_FALSE(boxOf(chart, around, Case().colour).isEmpty())
             << "row " << n << " at " << p.x << ", " << p.y;
     }
-    EXPECT_GT(visible, Track() ? 1490 : 1530);
+    EXPECT_GT(visible, track() ? 1490 : 1530);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ChartPathTest, ::testing::Range<std::size_t>(0, 11),
                          [](const auto& info) {
-                             return std::string(PathCases()[info.param].name);
+                             return std::string(pathCases()[info.param].name);
                          });
 
 // The other way round: the strongly covered pixels of a path lie on it, which
@@ -458,17 +458,17 @@ INSTANTIATE_TEST_SUITE_P(Paths, ChartPathTest, ::testing::Range<std::size_t>(0, 
 class ChartPathFidelityTest : public ChartPathTest {};
 
 TEST_P(ChartPathFidelityTest, PathPixelsLieOnTheMappedPositions) {
-    const QImage& chart = Image();
-    const std::vector<QPointF> path = PathOf(ComputedTable(), Track(), Case().star);
+    const QImage& chart = image();
+    const std::vector<QPointF> path = pathOf(computedTable(), track(), Case().star);
     const bool blue = Case().star == Star::A;
     double worst = 0;
     int strong = 0;
     for (int y = 0; y < chart.height(); ++y)
         for (int x = 0; x < chart.width(); ++x) {
-            if (!IsStrongPathPixel(Pixel(chart, x, y), blue))
+            if (!isStrongPathPixel(pixel(chart, x, y), blue))
                 continue;
             ++strong;
-            worst = std::max(worst, DistanceToPolyline(path, QPointF(x, y)));
+            worst = std::max(worst, distanceToPolyline(path, QPointF(x, y)));
         }
     EXPECT_GT(strong, 300);
     // Half a pixel across the line, plus what the rasteriser's own rounding and
@@ -480,7 +480,7 @@ TEST_P(ChartPathFidelityTest, PathPixelsLieOnTheMappedPositions) {
 INSTANTIATE_TEST_SUITE_P(ColouredPathsOnWhite, ChartPathFidelityTest,
                          // Image7_A ... Image3_B of the table above
                          ::testing::Values<std::size_t>(2, 3, 4, 5, 6, 7, 8), [](const auto& info) {
-                             return std::string(PathCases()[info.param].name);
+                             return std::string(pathCases()[info.param].name);
                          });
 
 TEST_F(ChartsTest, TrackPathsLeaveThroughTheBottomEdgeNearTheirMarkers) {
@@ -489,11 +489,11 @@ TEST_F(ChartsTest, TrackPathsLeaveThroughTheBottomEdgeNearTheirMarkers) {
         int x;
         bool (*colour)(QRgb);
     };
-    for (const Exit& exit :
-         {Exit{"Image6", 341, Grey}, Exit{"Image7", 338, Bluish}, Exit{"Image1", 348, Reddish}}) {
+    for (const Exit& exit : {Exit{"Image6", 341, greyish}, Exit{"Image7", 338, bluish},
+                             Exit{"Image1", 348, reddish}}) {
         SCOPED_TRACE(exit.chart);
         const QRect bottomRow(exit.x - 2, kTrackViewHeight - 1, 5, 1);
-        EXPECT_FALSE(BoxOf(ChartNamed(Charts(), exit.chart), bottomRow, exit.colour).isEmpty());
+        EXPECT_FALSE(boxOf(chartNamed(charts(), exit.chart), bottomRow, exit.colour).isEmpty());
     }
 }
 
@@ -506,19 +506,19 @@ TEST_F(ChartsTest, TrackPathsLeaveThroughTheBottomEdgeNearTheirMarkers) {
 constexpr int kRatio = 2;
 
 // The device pixels of logical pixel (x, y), or of a logical rectangle.
-QRect Block(int x, int y) {
+QRect deviceBlock(int x, int y) {
     return {kRatio * x, kRatio * y, kRatio, kRatio};
 }
-QRect DeviceRect(const QRect& logical) {
+QRect deviceRect(const QRect& logical) {
     return {kRatio * logical.x(), kRatio * logical.y(), kRatio * logical.width(),
             kRatio * logical.height()};
 }
 
-template <typename Test> bool WholeBlock(const QImage& chart, int x, int y, Test test) {
-    const QRect block = Block(x, y);
+template <typename Test> bool wholeBlock(const QImage& chart, int x, int y, Test test) {
+    const QRect block = deviceBlock(x, y);
     for (int py = block.top(); py <= block.bottom(); ++py)
         for (int px = block.left(); px <= block.right(); ++px)
-            if (!test(Pixel(chart, px, py)))
+            if (!test(pixel(chart, px, py)))
                 return false;
     return true;
 }
@@ -526,23 +526,23 @@ template <typename Test> bool WholeBlock(const QImage& chart, int x, int y, Test
 class HighDensityChartsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        charts_ = std::make_unique<ChartPictures>(DrawCharts(ComputedTable(), kRatio));
+        charts_ = std::make_unique<ChartPictures>(drawCharts(computedTable(), kRatio));
     }
     static void TearDownTestSuite() { charts_.reset(); }
 
-    static const ChartPictures& Charts() { return *charts_; }
-    static const QImage& Chart(const NamedChart& c) { return (*charts_).*c.member; }
+    static const ChartPictures& charts() { return *charts_; }
+    static const QImage& chartOf(const NamedChart& c) { return (*charts_).*c.member; }
 
     // Each logical pixel of the runs is a wholly black block.
-    static void ExpectBlackBlocks(const QImage& chart, int x1, int y1, int x2, int y2) {
+    static void expectBlackBlocks(const QImage& chart, int x1, int y1, int x2, int y2) {
         for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y)
             for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x)
-                EXPECT_TRUE(WholeBlock(chart, x, y, IsBlack)) << "at " << x << ", " << y;
+                EXPECT_TRUE(wholeBlock(chart, x, y, isBlack)) << "at " << x << ", " << y;
     }
-    static void ExpectWhiteBlocks(const QImage& chart,
+    static void expectWhiteBlocks(const QImage& chart,
                                   std::initializer_list<std::pair<int, int>> pixels) {
         for (const auto& [x, y] : pixels)
-            EXPECT_TRUE(WholeBlock(chart, x, y, IsWhite)) << "at " << x << ", " << y;
+            EXPECT_TRUE(wholeBlock(chart, x, y, isWhite)) << "at " << x << ", " << y;
     }
 
 private:
@@ -552,23 +552,23 @@ private:
 TEST_F(HighDensityChartsTest, EveryChartHasTwiceTheDevicePixelsOfItsView) {
     for (const NamedChart& c : kCharts) {
         SCOPED_TRACE(c.name);
-        const QImage& chart = Chart(c);
+        const QImage& chart = chartOf(c);
         EXPECT_EQ(chart.size(), c.track ? QSize(800, 1400) : QSize(1400, 800));
         EXPECT_EQ(chart.devicePixelRatio(), kRatio);
         EXPECT_EQ(chart.deviceIndependentSize(), c.track ? QSizeF(400, 700) : QSizeF(700, 400));
         EXPECT_EQ(chart.format(), kViewImageFormat);
-        EXPECT_TRUE(IsWhite(Pixel(chart, 0, 0)));
+        EXPECT_TRUE(isWhite(pixel(chart, 0, 0)));
     }
 }
 
 TEST_F(HighDensityChartsTest, CompassScaleBarAndAxesCoverTheBlocksOfTheirPixels) {
     for (const NamedChart& c : kCharts) {
         SCOPED_TRACE(c.name);
-        const QImage& chart = Chart(c);
+        const QImage& chart = chartOf(c);
         const int x = c.track ? 292 : 592;
-        ExpectBlackBlocks(chart, x, 40, x, 90);      // north arrow, e.g. device columns 584, 585
-        ExpectBlackBlocks(chart, x, 90, x + 50, 90); // west arrow
-        ExpectWhiteBlocks(chart, {{x - 1, 70},
+        expectBlackBlocks(chart, x, 40, x, 90);      // north arrow, e.g. device columns 584, 585
+        expectBlackBlocks(chart, x, 90, x + 50, 90); // west arrow
+        expectWhiteBlocks(chart, {{x - 1, 70},
                                   {x + 1, 70},
                                   {x, 38},
                                   {x + 20, 89},
@@ -578,65 +578,64 @@ TEST_F(HighDensityChartsTest, CompassScaleBarAndAxesCoverTheBlocksOfTheirPixels)
         // The head strokes end at their stated pixels.
         for (const auto& [hx, hy] :
              {std::pair{x - 3, 46}, {x + 3, 46}, {x + 44, 87}, {x + 44, 93}}) {
-            EXPECT_FALSE(BoxOf(chart, Block(hx, hy), IsBlack).isEmpty())
+            EXPECT_FALSE(boxOf(chart, deviceBlock(hx, hy), isBlack).isEmpty())
                 << "head end at " << hx << ", " << hy;
         }
         if (c.track) {
-            ExpectBlackBlocks(chart, 23, 646, 137, 646);
+            expectBlackBlocks(chart, 23, 646, 137, 646);
             for (const int tick : {23, 61, 99, 137})
-                ExpectBlackBlocks(chart, tick, 637, tick, 646);
-            ExpectWhiteBlocks(chart,
+                expectBlackBlocks(chart, tick, 637, tick, 646);
+            expectWhiteBlocks(chart,
                               {{22, 646}, {138, 646}, {23, 636}, {42, 640}, {80, 645}, {80, 647}});
         }
     }
-    const QImage& axes = Charts().ellipsesWithAxesChart;
-    ExpectBlackBlocks(axes, 429, 239, 431, 241); // origin square
+    const QImage& axes = charts().ellipsesWithAxesChart;
+    expectBlackBlocks(axes, 429, 239, 431, 241); // origin square
     for (int x = 25; x <= 655; x += 45)
         for (int y = 237; y <= 243; ++y)
-            EXPECT_TRUE(WholeBlock(axes, x, y, DarkInk)) << "tick at " << x << ", " << y;
+            EXPECT_TRUE(wholeBlock(axes, x, y, darkInk)) << "tick at " << x << ", " << y;
     for (const int x : {0, 100, 699})
-        EXPECT_TRUE(WholeBlock(axes, x, 240, DarkInk)) << "horizontal axis at x = " << x;
+        EXPECT_TRUE(wholeBlock(axes, x, 240, darkInk)) << "horizontal axis at x = " << x;
     for (const int y : {0, 100, 399})
-        EXPECT_TRUE(WholeBlock(axes, 430, y, DarkInk)) << "vertical axis at y = " << y;
-    ExpectWhiteBlocks(axes, {{25, 236}, {25, 244}, {50, 239}, {50, 241}, {428, 238}});
-    ExpectBlackBlocks(Charts().ellipsesChart, 429, 240, 431, 240); // centre mark
-    ExpectBlackBlocks(Charts().ellipsesChart, 430, 239, 430, 241);
-    ExpectWhiteBlocks(Charts().ellipsesChart, {{429, 239}, {431, 241}});
+        EXPECT_TRUE(wholeBlock(axes, 430, y, darkInk)) << "vertical axis at y = " << y;
+    expectWhiteBlocks(axes, {{25, 236}, {25, 244}, {50, 239}, {50, 241}, {428, 238}});
+    expectBlackBlocks(charts().ellipsesChart, 429, 240, 431, 240); // centre mark
+    expectBlackBlocks(charts().ellipsesChart, 430, 239, 430, 241);
+    expectWhiteBlocks(charts().ellipsesChart, {{429, 239}, {431, 241}});
 }
 
 class HighDensityChartTextTest : public HighDensityChartsTest,
                                  public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(HighDensityChartTextTest, GlyphBoxLiesWhereStatedAtFullHeight) {
-    const TextCase& c = TextCases()[GetParam()];
+    const TextCase& c = textCases()[GetParam()];
     for (const char* name : c.charts) {
         SCOPED_TRACE(name);
-        const QImage& chart = ChartNamed(Charts(), name);
+        const QImage& chart = chartNamed(charts(), name);
         const QRect logical =
             QRect(QPoint(c.box.left, c.box.top), QPoint(c.box.right, c.box.bottom))
                 .adjusted(-3, -3, 3, 3);
-        const PixelBox ink = ToPixelBox(BoxOf(chart, DeviceRect(logical), IsBlack));
+        const PixelBox ink = toPixelBox(boxOf(chart, deviceRect(logical), isBlack));
         // Device pixel p lies in logical pixel p / 2.
         EXPECT_NEAR(ink.left / kRatio, c.box.left, 2) << ink;
         EXPECT_NEAR(ink.right / kRatio, c.box.right, 2) << ink;
         EXPECT_NEAR(ink.top / kRatio, c.box.top, 2) << ink;
         EXPECT_NEAR(ink.bottom / kRatio, c.box.bottom, 2) << ink;
-        if (c.height > 0) {
+        if (c.height > 0)
             EXPECT_EQ(ink.bottom - ink.top + 1, kRatio * c.height) << ink;
-        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, HighDensityChartTextTest, ::testing::Range<std::size_t>(0, 7),
                          [](const auto& info) {
-                             return std::string(TextCases()[info.param].name);
+                             return std::string(textCases()[info.param].name);
                          });
 
 TEST_F(HighDensityChartsTest, ScaleLabelsAreCentredOverTheirTicks) {
-    const QImage& chart = Charts().centreLineChart;
+    const QImage& chart = charts().centreLineChart;
     for (const int tick : {23, 61, 99, 137}) {
-        const QRect area = DeviceRect(QRect(QPoint(tick - 15, 619), QPoint(tick + 15, 635)));
-        const PixelBox ink = ToPixelBox(BoxOf(chart, area, IsBlack));
+        const QRect area = deviceRect(QRect(QPoint(tick - 15, 619), QPoint(tick + 15, 635)));
+        const PixelBox ink = toPixelBox(boxOf(chart, area, isBlack));
         SCOPED_TRACE(::testing::Message() << "tick " << tick << ": " << ink);
         // The tick's block spans device columns 2 tick and 2 tick + 1.
         EXPECT_NEAR((ink.left + ink.right) / 2.0, kRatio * tick + 0.5, 1.0);
@@ -651,12 +650,12 @@ TEST_F(HighDensityChartsTest, ScaleLabelsAreCentredOverTheirTicks) {
 TEST_F(HighDensityChartsTest, LettersAndPathsAreDrawnAtDeviceResolution) {
     for (const NamedChart& c : kCharts) {
         SCOPED_TRACE(c.name);
-        const QImage& chart = Chart(c);
+        const QImage& chart = chartOf(c);
         int mixedBlocks = 0;
         for (int y = 0; y < chart.height() / kRatio; ++y)
             for (int x = 0; x < chart.width() / kRatio; ++x) {
-                const QRgb first = Pixel(chart, kRatio * x, kRatio * y);
-                mixedBlocks += !WholeBlock(chart, x, y, [&](QRgb p) { return p == first; });
+                const QRgb first = pixel(chart, kRatio * x, kRatio * y);
+                mixedBlocks += !wholeBlock(chart, x, y, [&](QRgb p) { return p == first; });
             }
         // compassOnlyChart holds just the compass: its two letters and four head strokes.
         EXPECT_GT(mixedBlocks, c.member == &ChartPictures::compassOnlyChart ? 30 : 1000);
@@ -666,11 +665,11 @@ TEST_F(HighDensityChartsTest, LettersAndPathsAreDrawnAtDeviceResolution) {
 TEST_F(HighDensityChartsTest, TheCentreOfMassLineKeepsItsWidthAndShade) {
     // Summed across a device row, the darkening of the grey line measures how
     // many device pixels it covers: one logical pixel is two.
-    const QImage& chart = Charts().centreLineChart;
-    const TEphemerisRow& first = ComputedTable()[1];
-    const TEphemerisRow& last = ComputedTable()[EphemerisTable::kLastFilledRow];
-    const QPointF from = PathPoint(first, true, Star::CentreOfMass);
-    const QPointF to = PathPoint(last, true, Star::CentreOfMass);
+    const QImage& chart = charts().centreLineChart;
+    const EphemerisRow& first = computedTable()[1];
+    const EphemerisRow& last = computedTable()[EphemerisTable::kLastFilledRow];
+    const QPointF from = pathPoint(first, true, Star::CentreOfMass);
+    const QPointF to = pathPoint(last, true, Star::CentreOfMass);
     std::vector<double> coverage;
     for (int y = kRatio * 150; y < kRatio * 600; ++y) {
         // The device row's middle in the mapping's logical units.
@@ -680,8 +679,8 @@ TEST_F(HighDensityChartsTest, TheCentreOfMassLineKeepsItsWidthAndShade) {
         const int deviceX = static_cast<int>(kRatio * (lineX + 0.5));
         int sum = 0;
         for (int x = deviceX - 6; x <= deviceX + 6; ++x) {
-            const QRgb p = Pixel(chart, x, y);
-            EXPECT_TRUE(IsWhite(p) || Grey(p)) << "at " << x << ", " << y;
+            const QRgb p = pixel(chart, x, y);
+            EXPECT_TRUE(isWhite(p) || greyish(p)) << "at " << x << ", " << y;
             sum += 255 - qRed(p);
         }
         coverage.push_back(sum / (255.0 - 115));
@@ -695,31 +694,31 @@ TEST_F(HighDensityChartsTest, TheCentreOfMassLineKeepsItsWidthAndShade) {
 class HighDensityChartPathTest : public HighDensityChartsTest,
                                  public ::testing::WithParamInterface<std::size_t> {
 protected:
-    const PathCase& Case() const { return PathCases()[GetParam()]; }
-    const QImage& Image() const { return ChartNamed(Charts(), Case().chart); }
-    bool Track() const { return Image().height() == kRatio * kTrackViewHeight; }
+    const PathCase& Case() const { return pathCases()[GetParam()]; }
+    const QImage& image() const { return chartNamed(charts(), Case().chart); }
+    bool track() const { return image().height() == kRatio * kTrackViewHeight; }
 };
 
 TEST_P(HighDensityChartPathTest, EveryMarkerPositionLiesWithinAPixelOfItsPath) {
-    const QImage& chart = Image();
-    const EphemerisTable& table = ComputedTable();
+    const QImage& chart = image();
+    const EphemerisTable& table = computedTable();
     const QRect view(0, 0, chart.width() / kRatio, chart.height() / kRatio);
     int visible = 0;
     for (int n = EphemerisTable::kFirstRow; n <= EphemerisTable::kLastFilledRow; ++n) {
-        const PixelPoint p = MarkerPoint(table[n], Track(), Case().star);
+        const PixelPoint p = markerPoint(table[n], track(), Case().star);
         if (!view.contains(p.x, p.y))
             continue;
         ++visible;
-        const QRect around = DeviceRect(QRect(p.x - 1, p.y - 1, 3, 3));
-        EXPECT_FALSE(BoxOf(chart, around, Case().colour).isEmpty())
+        const QRect around = deviceRect(QRect(p.x - 1, p.y - 1, 3, 3));
+        EXPECT_FALSE(boxOf(chart, around, Case().colour).isEmpty())
             << "row " << n << " at " << p.x << ", " << p.y;
     }
-    EXPECT_GT(visible, Track() ? 1490 : 1530);
+    EXPECT_GT(visible, track() ? 1490 : 1530);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, HighDensityChartPathTest, ::testing::Range<std::size_t>(0, 11),
                          [](const auto& info) {
-                             return std::string(PathCases()[info.param].name);
+                             return std::string(pathCases()[info.param].name);
                          });
 
 // The strongly covered device pixels of a path lie on it, which fails for a
@@ -727,19 +726,19 @@ INSTANTIATE_TEST_SUITE_P(Paths, HighDensityChartPathTest, ::testing::Range<std::
 class HighDensityChartPathFidelityTest : public HighDensityChartPathTest {};
 
 TEST_P(HighDensityChartPathFidelityTest, PathPixelsLieOnTheMappedPositions) {
-    const QImage& chart = Image();
-    const std::vector<QPointF> path = PathOf(ComputedTable(), Track(), Case().star);
+    const QImage& chart = image();
+    const std::vector<QPointF> path = pathOf(computedTable(), track(), Case().star);
     const bool blue = Case().star == Star::A;
     double worst = 0;
     int strong = 0;
     for (int y = 0; y < chart.height(); ++y)
         for (int x = 0; x < chart.width(); ++x) {
-            if (!IsStrongPathPixel(Pixel(chart, x, y), blue))
+            if (!isStrongPathPixel(pixel(chart, x, y), blue))
                 continue;
             ++strong;
             // The device pixel's centre in the mapping's logical units.
             const QPointF centre((x + 0.5) / kRatio - 0.5, (y + 0.5) / kRatio - 0.5);
-            worst = std::max(worst, DistanceToPolyline(path, centre));
+            worst = std::max(worst, distanceToPolyline(path, centre));
         }
     EXPECT_GT(strong, 600);
     // Half a logical pixel across the line, a quarter for the device pixel's
@@ -749,7 +748,7 @@ TEST_P(HighDensityChartPathFidelityTest, PathPixelsLieOnTheMappedPositions) {
 
 INSTANTIATE_TEST_SUITE_P(ColouredPathsOnWhite, HighDensityChartPathFidelityTest,
                          ::testing::Values<std::size_t>(2, 3, 4, 5, 6, 7, 8), [](const auto& info) {
-                             return std::string(PathCases()[info.param].name);
+                             return std::string(pathCases()[info.param].name);
                          });
 
 // --- Fractional device pixel ratios -------------------------------------------
@@ -762,24 +761,24 @@ INSTANTIATE_TEST_SUITE_P(ColouredPathsOnWhite, HighDensityChartPathFidelityTest,
 class FractionalChartsTest : public ::testing::TestWithParam<double> {
 protected:
     static void SetUpTestSuite() {
-        ratioOne_ = std::make_unique<ChartPictures>(DrawCharts(ComputedTable()));
+        ratioOne_ = std::make_unique<ChartPictures>(drawCharts(computedTable()));
     }
     static void TearDownTestSuite() {
         ratioOne_.reset();
         charts_.clear();
     }
 
-    static double Ratio() { return GetParam(); }
-    static const ChartPictures& RatioOne() { return *ratioOne_; }
-    static const ChartPictures& Charts() {
-        std::unique_ptr<ChartPictures>& charts = charts_[Ratio()];
+    static double ratio() { return GetParam(); }
+    static const ChartPictures& ratioOne() { return *ratioOne_; }
+    static const ChartPictures& charts() {
+        std::unique_ptr<ChartPictures>& charts = charts_[ratio()];
         if (!charts)
-            charts = std::make_unique<ChartPictures>(DrawCharts(ComputedTable(), Ratio()));
+            charts = std::make_unique<ChartPictures>(drawCharts(computedTable(), ratio()));
         return *charts;
     }
     // The device pixels covering a logical rectangle.
-    static QRect Device(const QRect& logical) {
-        const double r = Ratio();
+    static QRect device(const QRect& logical) {
+        const double r = ratio();
         return QRect(QPoint(static_cast<int>(std::floor(logical.left() * r)),
                             static_cast<int>(std::floor(logical.top() * r))),
                      QPoint(static_cast<int>(std::ceil((logical.right() + 1) * r)) - 1,
@@ -794,33 +793,32 @@ private:
 TEST_P(FractionalChartsTest, EveryChartCoversItsViewsDevicePixels) {
     for (const NamedChart& c : kCharts) {
         SCOPED_TRACE(c.name);
-        const QImage& chart = Charts().*c.member;
+        const QImage& chart = charts().*c.member;
         const QSize logical = c.track ? QSize(400, 700) : QSize(700, 400);
-        EXPECT_EQ(chart.size(), QSize(static_cast<int>(std::ceil(logical.width() * Ratio())),
-                                      static_cast<int>(std::ceil(logical.height() * Ratio()))));
-        EXPECT_EQ(chart.devicePixelRatio(), Ratio());
+        EXPECT_EQ(chart.size(), QSize(static_cast<int>(std::ceil(logical.width() * ratio())),
+                                      static_cast<int>(std::ceil(logical.height() * ratio()))));
+        EXPECT_EQ(chart.devicePixelRatio(), ratio());
         EXPECT_EQ(chart.format(), kViewImageFormat);
     }
 }
 
 TEST_P(FractionalChartsTest, LabelsLieWhereTheyLieAtRatioOneAtTheDeviceHeight) {
-    for (const TextCase& c : TextCases()) {
+    for (const TextCase& c : textCases()) {
         for (const char* name : c.charts) {
             SCOPED_TRACE(::testing::Message() << c.name << " in " << name);
             const QRect area =
                 QRect(QPoint(c.box.left, c.box.top), QPoint(c.box.right, c.box.bottom))
                     .adjusted(-3, -3, 3, 3);
-            const QRect one = BoxOf(ChartNamed(RatioOne(), name), area, IsBlack);
-            const PixelBox expected = ToPixelBox(Device(one));
+            const QRect one = boxOf(chartNamed(ratioOne(), name), area, isBlack);
+            const PixelBox expected = toPixelBox(device(one));
             const PixelBox ink =
-                ToPixelBox(BoxOf(ChartNamed(Charts(), name), Device(area), IsBlack));
+                toPixelBox(boxOf(chartNamed(charts(), name), device(area), isBlack));
             EXPECT_NEAR(ink.left, expected.left, 2) << ink << " against " << expected;
             EXPECT_NEAR(ink.right, expected.right, 2) << ink << " against " << expected;
             EXPECT_NEAR(ink.top, expected.top, 2) << ink << " against " << expected;
             EXPECT_NEAR(ink.bottom, expected.bottom, 2) << ink << " against " << expected;
-            if (c.height > 0) {
-                EXPECT_NEAR(ink.bottom - ink.top + 1, c.height * Ratio(), 1) << ink;
-            }
+            if (c.height > 0)
+                EXPECT_NEAR(ink.bottom - ink.top + 1, c.height * ratio(), 1) << ink;
         }
     }
 }
@@ -829,20 +827,20 @@ TEST_P(FractionalChartsTest, LabelsLieWhereTheyLieAtRatioOneAtTheDeviceHeight) {
 // a nearest-neighbour enlargement repeats every fourth (1.25) or second (1.5)
 // pixel row and column, and its glyph pixels mostly disagree with native ones.
 TEST_P(FractionalChartsTest, LettersAreNotScaledBitmaps) {
-    const QImage& chart = Charts().centreLineChart;
-    const QImage scaled = RatioOne().centreLineChart.scaled(chart.size(), Qt::IgnoreAspectRatio,
+    const QImage& chart = charts().centreLineChart;
+    const QImage scaled = ratioOne().centreLineChart.scaled(chart.size(), Qt::IgnoreAspectRatio,
                                                             Qt::FastTransformation);
     int glyphPixels = 0, differing = 0;
-    for (const TextCase& c : TextCases()) {
+    for (const TextCase& c : textCases()) {
         if (std::string(c.charts.front()) != "Image6")
             continue;
         const QRect area =
-            Device(QRect(QPoint(c.box.left, c.box.top), QPoint(c.box.right, c.box.bottom))
+            device(QRect(QPoint(c.box.left, c.box.top), QPoint(c.box.right, c.box.bottom))
                        .adjusted(-3, -3, 3, 3));
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x) {
-                const bool native = IsBlack(Pixel(chart, x, y));
-                const bool enlarged = IsBlack(Pixel(scaled, x, y));
+                const bool native = isBlack(pixel(chart, x, y));
+                const bool enlarged = isBlack(pixel(scaled, x, y));
                 glyphPixels += native || enlarged;
                 differing += native != enlarged;
             }
@@ -858,56 +856,56 @@ TEST_P(FractionalChartsTest, LettersAreNotScaledBitmaps) {
 TEST_P(FractionalChartsTest, MarkersSitOnTheChartsLines) {
     class NoSurface : public FrameSurface {
     public:
-        void ShowFrame(const QImage&) override {}
+        void showFrame(const QImage&) override {}
     } surface;
     SkyViews views(surface, surface);
-    views.CreateOrbitBuffer(kOrbitViewWidth, kOrbitViewHeight, Ratio());
-    const QImage& compass = Charts().compassOnlyChart;
-    const QImage blank = BlankPicture(QSize(kOrbitViewWidth, kOrbitViewHeight), Ratio());
+    views.createOrbitBuffer(kOrbitViewWidth, kOrbitViewHeight, ratio());
+    const QImage& compass = charts().compassOnlyChart;
+    const QImage blank = blankPicture(QSize(kOrbitViewWidth, kOrbitViewHeight), ratio());
     auto middle = [](int first, int extent) { return first + extent / 2.0; };
     // Four places in a row, since the centre falls at a different fraction of
     // a device pixel at each.
     for (int step = 0; step < 4; ++step) {
         const int y = 60 + step;
-        views.DrawOrbitPair(blank, 592, y, -1000, -1000);
-        const QRect disc = ImageInkBox(*views.OrbitBuffer());
-        const QRect arrow = BoxOf(compass, Device(QRect(585, y, 15, 1)), IsBlack);
+        views.drawOrbitPair(blank, 592, y, -1000, -1000);
+        const QRect disc = imageInkBox(*views.orbitBuffer());
+        const QRect arrow = boxOf(compass, device(QRect(585, y, 15, 1)), isBlack);
         ASSERT_FALSE(arrow.isEmpty()) << "north arrow at y = " << y;
-        EXPECT_EQ(arrow.width(), DeviceLength(1, Ratio())) << "whole device pixels";
+        EXPECT_EQ(arrow.width(), deviceLength(1, ratio())) << "whole device pixels";
         EXPECT_NEAR(middle(disc.left(), disc.width()), middle(arrow.left(), arrow.width()), 0.5)
-            << "marker at 592, " << y << ": " << ToPixelBox(disc);
+            << "marker at 592, " << y << ": " << toPixelBox(disc);
 
         const int x = 610 + step;
-        views.DrawOrbitPair(blank, x, 90, -1000, -1000);
-        const QRect discAcross = ImageInkBox(*views.OrbitBuffer());
-        const QRect westArrow = BoxOf(compass, Device(QRect(x, 83, 1, 15)), IsBlack);
+        views.drawOrbitPair(blank, x, 90, -1000, -1000);
+        const QRect discAcross = imageInkBox(*views.orbitBuffer());
+        const QRect westArrow = boxOf(compass, device(QRect(x, 83, 1, 15)), isBlack);
         ASSERT_FALSE(westArrow.isEmpty()) << "west arrow at x = " << x;
         EXPECT_NEAR(middle(discAcross.top(), discAcross.height()),
                     middle(westArrow.top(), westArrow.height()), 0.5)
-            << "marker at " << x << ", 90: " << ToPixelBox(discAcross);
+            << "marker at " << x << ", 90: " << toPixelBox(discAcross);
     }
 }
 
 TEST_P(FractionalChartsTest, PathsReachTheirPenColour) {
     for (const PenColourCase& c : kPenColourCases) {
-        EXPECT_LE(LevelsFromPen(ChartNamed(Charts(), c.chart), c.isPath, c.pen), 3)
+        EXPECT_LE(levelsFromPen(chartNamed(charts(), c.chart), c.isPath, c.pen), 3)
             << c.path << " in " << c.chart;
     }
 }
 
 // Paths keep passing through the markers' places at the finer resolution.
 TEST_P(FractionalChartsTest, EveryMarkerPositionLiesWithinAPixelOfItsPath) {
-    const EphemerisTable& table = ComputedTable();
-    for (const PathCase& c : PathCases()) {
+    const EphemerisTable& table = computedTable();
+    for (const PathCase& c : pathCases()) {
         SCOPED_TRACE(c.name);
-        const QImage& chart = ChartNamed(Charts(), c.chart);
+        const QImage& chart = chartNamed(charts(), c.chart);
         const bool track = chart.deviceIndependentSize().height() == kTrackViewHeight;
         const QRect view(QPoint(0, 0), chart.deviceIndependentSize().toSize());
         int missed = 0;
         for (int n = EphemerisTable::kFirstRow; n <= EphemerisTable::kLastFilledRow; ++n) {
-            const PixelPoint p = MarkerPoint(table[n], track, c.star);
+            const PixelPoint p = markerPoint(table[n], track, c.star);
             if (view.contains(p.x, p.y) &&
-                BoxOf(chart, Device(QRect(p.x - 1, p.y - 1, 3, 3)), c.colour).isEmpty()) {
+                boxOf(chart, device(QRect(p.x - 1, p.y - 1, 3, 3)), c.colour).isEmpty()) {
                 ADD_FAILURE() << "row " << n << " at " << p.x << ", " << p.y;
                 if (++missed == 5)
                     break;

@@ -1,6 +1,7 @@
 #include "ViewMapping.h"
 
-#include "ViewsTestSupport.h"
+#include "ComputedTable.h"
+#include "PixelProbes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,15 +18,15 @@ std::ostream& operator<<(std::ostream& out, const PixelPoint& p) {
 
 namespace {
 
-using testing::ComputedTable;
+using testing::computedTable;
 
 enum class Star { CentreOfMass, A, B };
 enum class View { Track, Orbit };
 
-PixelPoint Map(const TEphemerisRow& row, View view, Star star) {
-    const double x = star == Star::A ? row.AX : star == Star::B ? row.BX : 0.0;
-    const double y = star == Star::A ? row.AY : star == Star::B ? row.BY : 0.0;
-    return view == View::Track ? TrackPoint(x, y, row.DriftX, row.DriftY) : OrbitPoint(x, y);
+PixelPoint map(const EphemerisRow& row, View view, Star star) {
+    const double x = star == Star::A ? row.ax : star == Star::B ? row.bx : 0.0;
+    const double y = star == Star::A ? row.ay : star == Star::B ? row.by : 0.0;
+    return view == View::Track ? trackPoint(x, y, row.driftX, row.driftY) : orbitPoint(x, y);
 }
 
 struct ReferencePixel {
@@ -36,8 +37,13 @@ struct ReferencePixel {
     PixelPoint expected;
 };
 
-// The pixels the design gives for the first row and for row 1503, where a
-// playback pass ends.
+// The pixels of the first row and of row 1503, where a playback pass ends:
+// the mappings' formulas (ViewMapping.h) worked by hand from the rows'
+// offsets in the table, to be printed again with
+//   sirius-system --export-csv - | sed -n '2p;1504p'
+// (ax, ay, bx, by, driftX, driftY in columns 5 to 10). Row 1, track view,
+// Sirius A: x = 30 + R(3.81 (-0.877046 + 0.0000546)) = 27,
+// y = 2 - R(3.81 (0.355121 - 0.0001223)) = 1.
 constexpr ReferencePixel kReferencePixels[] = {
     {"row1_track_A", 1, View::Track, Star::A, {27, 1}},
     {"row1_track_B", 1, View::Track, Star::B, {37, 5}},
@@ -55,12 +61,12 @@ void PrintTo(const ReferencePixel& p, std::ostream* out) {
 
 class ReferencePixelTest : public ::testing::TestWithParam<ReferencePixel> {
 protected:
-    static void SetUpTestSuite() { ComputedTable(); }
+    static void SetUpTestSuite() { computedTable(); }
 };
 
 TEST_P(ReferencePixelTest, MapsTheRowToTheStatedPixel) {
     const ReferencePixel& ref = GetParam();
-    EXPECT_EQ(Map(ComputedTable()[ref.row], ref.view, ref.star), ref.expected);
+    EXPECT_EQ(map(computedTable()[ref.row], ref.view, ref.star), ref.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ReferencePixelTest, ::testing::ValuesIn(kReferencePixels),
@@ -74,7 +80,7 @@ struct TrackInput {
     double drift;
 };
 
-TrackInput ExactTrackInput(long double target) {
+TrackInput exactTrackInput(long double target) {
     const long double start = target / 3.81L;
     for (int step = 0; step < 200; ++step) {
         // Try start, one step up, one step down, two steps up, ...
@@ -105,10 +111,10 @@ constexpr HalfwayCase kHalfwayCases[] = {
 TEST(TrackPointTest, RoundsHalvesToEven) {
     for (const HalfwayCase& c : kHalfwayCases) {
         SCOPED_TRACE(::testing::Message() << "3.81 (X + Drift) = " << c.pixels);
-        const TrackInput in = ExactTrackInput(c.pixels);
+        const TrackInput in = exactTrackInput(c.pixels);
         // x adds the rounded value to 30, y subtracts it from 2.
-        EXPECT_EQ(TrackPoint(in.offset, 0.0, in.drift, 0.0), (PixelPoint{30 + c.rounded, 2}));
-        EXPECT_EQ(TrackPoint(0.0, in.offset, 0.0, in.drift), (PixelPoint{30, 2 - c.rounded}));
+        EXPECT_EQ(trackPoint(in.offset, 0.0, in.drift, 0.0), (PixelPoint{30 + c.rounded, 2}));
+        EXPECT_EQ(trackPoint(0.0, in.offset, 0.0, in.drift), (PixelPoint{30, 2 - c.rounded}));
     }
 }
 
@@ -122,15 +128,15 @@ TEST(OrbitPointTest, RoundsHalvesToEven) {
     constexpr Case kCases[] = {{0.5, 22}, {1.5, 68}, {2.5, 112}, {-0.5, -22}, {-1.5, -68}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(::testing::Message() << "X = Y = " << c.arcsec);
-        EXPECT_EQ(OrbitPoint(c.arcsec, c.arcsec), (PixelPoint{430 + c.rounded, 240 - c.rounded}));
+        EXPECT_EQ(orbitPoint(c.arcsec, c.arcsec), (PixelPoint{430 + c.rounded, 240 - c.rounded}));
     }
 }
 
 TEST(ViewMappingTest, ValuesFarOutsideAnyViewStayOutsideIt) {
     const double huge = 1e300;
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const PixelPoint p : {TrackPoint(huge, -huge, 0.0, 0.0), TrackPoint(nan, nan, 0.0, 0.0),
-                               OrbitPoint(-huge, huge), OrbitPoint(nan, nan)}) {
+    for (const PixelPoint p : {trackPoint(huge, -huge, 0.0, 0.0), trackPoint(nan, nan, 0.0, 0.0),
+                               orbitPoint(-huge, huge), orbitPoint(nan, nan)}) {
         SCOPED_TRACE(::testing::Message() << p);
         EXPECT_TRUE(p.x < 0 || p.x >= 1000 || p.y < 0 || p.y >= 1000);
         EXPECT_TRUE(std::abs(p.x) < std::numeric_limits<int>::max() / 2);
@@ -139,29 +145,29 @@ TEST(ViewMappingTest, ValuesFarOutsideAnyViewStayOutsideIt) {
 }
 
 TEST(ViewMappingTest, OrbitMarkersStayWithinTheirEllipsesSpans) {
-    const EphemerisTable& table = ComputedTable();
+    const EphemerisTable& table = computedTable();
     QRect spanA, spanB;
     for (int n = EphemerisTable::kFirstRow; n <= EphemerisTable::kLastFilledRow; ++n) {
-        const PixelPoint a = Map(table[n], View::Orbit, Star::A);
-        const PixelPoint b = Map(table[n], View::Orbit, Star::B);
+        const PixelPoint a = map(table[n], View::Orbit, Star::A);
+        const PixelPoint b = map(table[n], View::Orbit, Star::B);
         spanA |= QRect(a.x, a.y, 1, 1);
         spanB |= QRect(b.x, b.y, 1, 1);
     }
     using testing::PixelBox;
-    using testing::ToPixelBox;
-    EXPECT_EQ(ToPixelBox(spanA), (PixelBox{390, 181, 584, 345}));
-    EXPECT_EQ(ToPixelBox(spanB), (PixelBox{118, 27, 511, 359}));
+    using testing::toPixelBox;
+    EXPECT_EQ(toPixelBox(spanA), (PixelBox{390, 181, 584, 345}));
+    EXPECT_EQ(toPixelBox(spanB), (PixelBox{118, 27, 511, 359}));
 }
 
 TEST(ViewMappingTest, TrackMarkersLeaveTheViewFromRow1498On) {
-    const EphemerisTable& table = ComputedTable();
+    const EphemerisTable& table = computedTable();
     for (int n = 1498; n <= EphemerisTable::kLastFilledRow; ++n) {
-        const int topmost = std::min({Map(table[n], View::Track, Star::CentreOfMass).y,
-                                      Map(table[n], View::Track, Star::A).y,
-                                      Map(table[n], View::Track, Star::B).y});
+        const int topmost = std::min({map(table[n], View::Track, Star::CentreOfMass).y,
+                                      map(table[n], View::Track, Star::A).y,
+                                      map(table[n], View::Track, Star::B).y});
         EXPECT_GE(topmost, kTrackViewHeight) << "row " << n;
     }
-    EXPECT_LT(Map(table[1497], View::Track, Star::CentreOfMass).y, kTrackViewHeight);
+    EXPECT_LT(map(table[1497], View::Track, Star::CentreOfMass).y, kTrackViewHeight);
 }
 
 TEST(PictureRatioTest, IsTheScreensOwnRatioWithinItsLimits) {
@@ -178,7 +184,7 @@ TEST(PictureRatioTest, IsTheScreensOwnRatioWithinItsLimits) {
         // clang-format on
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PictureRatio(c.screen), c.picture) << "screen ratio " << c.screen;
+        EXPECT_EQ(pictureRatio(c.screen), c.picture) << "screen ratio " << c.screen;
 }
 
 TEST(PictureRatioTest, APictureCoversEveryDevicePixelOfItsLogicalArea) {
@@ -196,14 +202,14 @@ TEST(PictureRatioTest, APictureCoversEveryDevicePixelOfItsLogicalArea) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << c.logical.width() << " x " << c.logical.height() << " at " << c.ratio);
-        EXPECT_EQ(PictureDeviceSize(c.logical, c.ratio), c.device);
-        const QImage picture = BlankPicture(c.logical, c.ratio);
+        EXPECT_EQ(pictureDeviceSize(c.logical, c.ratio), c.device);
+        const QImage picture = blankPicture(c.logical, c.ratio);
         if (c.logical.isEmpty()) {
             EXPECT_TRUE(picture.isNull());
             continue;
         }
         EXPECT_EQ(picture.size(), c.device);
-        EXPECT_EQ(picture.devicePixelRatio(), PictureRatio(c.ratio));
+        EXPECT_EQ(picture.devicePixelRatio(), pictureRatio(c.ratio));
         EXPECT_EQ(picture.format(), kViewImageFormat);
         EXPECT_EQ(picture.pixel(c.device.width() - 1, c.device.height() - 1), 0xffffffffu);
     }
@@ -222,13 +228,13 @@ TEST(DevicePixelsTest, RunsAreCentredOnTheLogicalPixelsCentre) {
         {1.5, 19, 28}, {1.75, 1, 2},  {2.5, 1, 2},  {1.25, 0, 0},
     };
     for (const auto& c : lengths)
-        EXPECT_EQ(DeviceLength(c.logicalLength, c.ratio), c.deviceLength)
+        EXPECT_EQ(deviceLength(c.logicalLength, c.ratio), c.deviceLength)
             << c.logicalLength << " at " << c.ratio;
 
     for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
         for (const int length : {1, 2, 5, 11, 14}) {
             for (const int pixel : {-1000, -7, -1, 0, 1, 2, 3, 30, 429, 430, 431, 699}) {
-                const int start = CentredDeviceStart(pixel, length, ratio);
+                const int start = centredDeviceStart(pixel, length, ratio);
                 const double middle = start + length / 2.0;
                 const double centre = (pixel + 0.5) * ratio;
                 ASSERT_LE(std::abs(middle - centre), 0.5)
@@ -238,10 +244,10 @@ TEST(DevicePixelsTest, RunsAreCentredOnTheLogicalPixelsCentre) {
     }
     // A whole ratio's runs are its blocks: logical pixel x is device pixels
     // n x ... n x + n - 1.
-    EXPECT_EQ(CentredDeviceStart(430, 2, 2.0), 860);
-    EXPECT_EQ(CentredDeviceStart(430, 3, 3.0), 1290);
-    EXPECT_EQ(CentredDeviceStart(430, 38, 2.0), 2 * (430 - 9));
-    EXPECT_EQ(CentredDeviceStart(-3, 1, 1.0), -3);
+    EXPECT_EQ(centredDeviceStart(430, 2, 2.0), 860);
+    EXPECT_EQ(centredDeviceStart(430, 3, 3.0), 1290);
+    EXPECT_EQ(centredDeviceStart(430, 38, 2.0), 2 * (430 - 9));
+    EXPECT_EQ(centredDeviceStart(-3, 1, 1.0), -3);
 }
 
 } // namespace

@@ -1,0 +1,166 @@
+#include "startup/Application.h"
+
+#include "OrbitIntegrator.h"
+#include "controls/VisualStyle.h"
+#include "export/TableExport.h"
+#include "startup/CommandLine.h"
+#include "startup/DisplayCheck.h"
+#include "startup/Language.h"
+#include "window/MainWindow.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QFont>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace sirius {
+
+namespace {
+
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+Language languageFor(const CommandLine& command) {
+    return command.language.value_or(languageForUser(QLocale::system().uiLanguages()));
+}
+
+// A message about the command line, the way Qt's own parser writes one.
+int complain(const QString& message) {
+    const QString line = QCoreApplication::applicationName() + QStringLiteral(": ") + message;
+    std::fputs(qPrintable(line + u'\n'), stderr);
+    return 1;
+}
+
+// --help, --version and whatever is wrong with the command line, on the
+// terminal, in the user's language and without a display. Qt's parser prints
+// the help and the version and ends the program, with code 0; an unknown option
+// it reports and ends with code 1.
+int answerOnTerminal(int argc, char** argv, const CommandLine& command) {
+    // The help's usage line names the program as it is called from a shell,
+    // not by the path it was started from.
+    QByteArray name = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLocal8Bit();
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments[0] = name.data();
+    QCoreApplication application(argc, arguments.data());
+    useLanguage(application, languageFor(command));
+    QCommandLineParser parser;
+    defineOptions(parser);
+    parser.process(application);
+    if (!parser.positionalArguments().isEmpty())
+        return complain(QCoreApplication::translate("CommandLine", "Unerwartetes Argument \"%1\".")
+                            .arg(parser.positionalArguments().constFirst()));
+    return complain(invalidValueMessage(command));
+}
+
+// --export-csv: the table computed and written without a window or a display.
+int exportTable(int argc, char** argv, const CommandLine& command) {
+    QCoreApplication application(argc, argv);
+    useLanguage(application, languageFor(command)); // the column names
+    const auto table = std::make_unique<EphemerisTable>();
+    computeEphemeris(*table);
+    QString reason;
+    if (writeTableCsv(*table, *command.csvTarget, reason))
+        return 0;
+    if (*command.csvTarget == u"-")
+        return complain(QCoreApplication::translate(
+                            "CommandLine",
+                            "Die Tabelle kann nicht auf die Standardausgabe geschrieben werden: %1")
+                            .arg(reason));
+    return complain(QCoreApplication::translate(
+                        "CommandLine", "Die Tabelle kann nicht nach \"%1\" geschrieben werden: %2")
+                        .arg(*command.csvTarget, reason));
+}
+
+// The free area of the screen the window opens on, in logical pixels, asked
+// of a short-lived application object of its own (before the real one, whose
+// scaling depends on it). It works on copies: an application object removes
+// the toolkit's options from the arguments it is given.
+QSize availableScreenArea(int argc, char** argv) {
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.push_back(nullptr);
+    int count = argc;
+    DisplayCheck displayCheck;
+    QGuiApplication probe(count, arguments.data());
+    displayCheck.release();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry().size() : QSize();
+}
+
+int showWindow(int argc, char** argv, const CommandLine& command) {
+    if (command.zoom)
+        applyZoom(*command.zoom, argc, argv);
+    DisplayCheck displayCheck;
+    QApplication application(argc, argv);
+    displayCheck.release();
+    const Language wanted = languageFor(command);
+    const Language language = useLanguage(application, wanted) ? wanted : Language::German;
+    if (!command.understood) {
+        // Now that the toolkit has taken its own options, anything else left
+        // is reported as Qt's parser does, and ends the program.
+        QCommandLineParser parser;
+        defineOptions(parser);
+        parser.process(application);
+    }
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.sirius_system.SiriusSystem"));
+    installFontSubstitutes();
+    QString styleProblem;
+    if (!applyVisualStyle(application, QString::fromLatin1(kVisualStyleSheet), styleProblem)) {
+        // Said once; the program goes on with the default look.
+        QMessageBox::critical(nullptr, QString::fromLatin1(kVisualStyleName),
+                              visualStyleFailureMessage(styleProblem));
+    }
+
+    MainWindow window(language);
+    QGuiApplication::setApplicationDisplayName(window.windowTitle());
+    // Without a window manager nothing maximises the window: it is given the
+    // screen's working area first, which is what maximised means.
+    if (const QScreen* screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+    const int exitCode = QApplication::exec();
+    window.releaseBuffers(); // no handler can draw any more
+    return exitCode;
+}
+
+} // namespace
+
+void applyZoom(const Zoom& zoom, int argc, char** argv) {
+    const double factor = zoom.fit ? fitZoom(availableScreenArea(argc, argv)) : zoom.factor;
+    bool set = false;
+    const double desktopFactor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
+    const double total = (set && desktopFactor > 0 ? desktopFactor : 1.0) * factor;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(total, 'g', 8));
+}
+
+void installFontSubstitutes() {
+    const QStringList sansFaces{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sansFaces);
+    QFont::insertSubstitutions(QStringLiteral("Arial"), sansFaces);
+}
+
+int runApplication(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("sirius-system"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SIRIUS_VERSION));
+    const CommandLine command = readCommandLine(argumentsOf(argc, argv));
+    // Options of the toolkit's own (-platform, -style ...) are known only once
+    // the window's application object has taken them out.
+    const bool toolkitOptionsOnly = !command.understood && command.mayHoldToolkitOptions;
+    const bool invalidValues = command.invalidZoom || command.invalidLanguage;
+    if ((!command.understood && !toolkitOptionsOnly) || command.wantsText || invalidValues)
+        return answerOnTerminal(argc, argv, command);
+    if (command.csvTarget)
+        return exportTable(argc, argv, command);
+    return showWindow(argc, argv, command);
+}
+
+} // namespace sirius

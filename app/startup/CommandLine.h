@@ -1,0 +1,60 @@
+#pragma once
+
+#include "startup/Language.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QCommandLineParser;
+
+namespace sirius {
+
+// The program's options: --help, --version, --zoom, --lang and --export-csv,
+// described in the current language (the installed translation, if any).
+void defineOptions(QCommandLineParser& parser);
+
+// How large to show the window: a factor, or the largest that fits the screen.
+struct Zoom {
+    bool fit = false;
+    double factor = 1.0; // when not fit
+};
+
+// The value of --zoom: "fit", or a factor from kSmallestZoom to kLargestZoom
+// written with a decimal point or comma ("1.5", "1,5", "2"). Nothing for any
+// other text.
+std::optional<Zoom> parseZoom(const QString& text);
+inline constexpr double kSmallestZoom = 0.5;
+inline constexpr double kLargestZoom = 4.0;
+
+// The part of the window the layout fills: the controls reach to x = 1008
+// and y = 712, and the margin they keep at the top and the left, 7 px, is
+// kept at the right and the bottom too [logical px].
+inline constexpr QSize kLayoutContentSize(1016, 720);
+
+// The zoom of --zoom fit for a screen whose free area (without panels and
+// docks) is `available` logical pixels: the largest factor, in steps of 0.05,
+// at which the layout's content fits, at least kSmallestZoom and at most
+// kLargestZoom.
+double fitZoom(QSize available);
+
+// What the command line asks for, read before any application object exists.
+struct CommandLine {
+    bool understood = false;            // every argument is one of the program's options
+    bool mayHoldToolkitOptions = false; // single-dash words such as -platform
+    bool wantsText = false;             // --help, --help-all or --version
+    std::optional<QString> csvTarget;   // --export-csv FILE, "-" for standard output
+    std::optional<Zoom> zoom;
+    std::optional<Language> language;
+    // Values the options cannot take, as given.
+    std::optional<QString> invalidZoom;
+    std::optional<QString> invalidLanguage;
+};
+CommandLine readCommandLine(const QStringList& arguments);
+
+// What is wrong with the values of --zoom and --lang, in the current
+// language; empty when nothing is.
+QString invalidValueMessage(const CommandLine& command);
+
+} // namespace sirius

@@ -1,0 +1,238 @@
+#pragma once
+
+#include "Animation.h"
+#include "EphemerisTable.h"
+#include "FrameMode.h"
+#include "PlaybackState.h"
+#include "PlaybackWindow.h"
+#include "SkyViews.h"
+#include "TimeNavigation.h"
+#include "startup/Language.h"
+
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace sirius {
+
+class ImageControl;
+class Panel;
+class PaintBox;
+class ProgressBar;
+class RadioButton;
+class ReadOnlyEdit;
+class ScrollBar;
+class Shape;
+class SkyViewMenu;
+struct FrameOnShow;
+
+// The program's one window, "Bewegung des Sirius-Systems": the sky view on the
+// left, the mode, option and playback panels on the right, the time controls
+// and read-outs below the view, and the preparation screen over all of it at
+// start. Every control is a public member named for its role; the layout is
+// fixed. Each control carries its name from the window's layout tables as
+// its objectName, set where it is made (MainWindow.cpp).
+//
+// The class spans five files, each named for what it holds:
+//   MainWindow.cpp               the control tree: places, captions, colours,
+//                                fonts, and which handler each control calls;
+//   MainWindowAccessibility.cpp  the names a screen reader announces and the
+//                                tab order;
+//   MainWindowStartup.cpp        start-up, the preparation screen, "Info",
+//                                "Ende" and closing the window;
+//   MainWindowModes.cpp          the mode buttons, the star choice and the
+//                                chart options;
+//   MainWindowFrames.cpp         which chart and which frame the checked
+//                                buttons call for.
+// Time navigation and the animation are classes of their own (playback/),
+// which the window owns and forwards to. The window owns the table it
+// computes at start-up and the playback state its handlers share.
+class MainWindow : public QWidget, public PlaybackWindow {
+    Q_OBJECT
+
+public:
+    // `language` is the language of the installed translation, for the
+    // information picture, which is drawn rather than translated.
+    explicit MainWindow(Language language = Language::German, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Window background and the frame around the view panels.
+    Shape* background = nullptr;
+    ImageControl* emptyOrbitImage = nullptr; // the empty images behind the views: the
+    ImageControl* emptyTrackImage = nullptr; // current charts designate them at first
+    Shape* viewFrame = nullptr;
+
+    // Track view: its four charts and the paint box in front of them.
+    Panel* trackView = nullptr;
+    ImageControl* centreLineChart = nullptr;         // dark-grey centre-of-mass line
+    ImageControl* siriusAPathChart = nullptr;        // light-grey line, Sirius A's path
+    ImageControl* bothPathsChart = nullptr;          // both stars' paths
+    ImageControl* bothPathsAndCentreChart = nullptr; // light-grey line and both paths
+    PaintBox* trackPaintBox = nullptr;
+
+    // Orbit-view chart options.
+    Panel* orbitOptionsPanel = nullptr;
+    QLabel* orbitOptionsHeading = nullptr;
+    RadioButton* orbitWithoutPaths = nullptr; // "ohne Bahnkurven"
+    RadioButton* orbitWithPaths = nullptr;    // "mit Bahnkurven"
+    RadioButton* orbitWithAxes = nullptr;     // "mit Koordinatensystem"
+
+    // Orbit view: its three charts and the paint box.
+    Panel* orbitView = nullptr;
+    ImageControl* ellipsesWithAxesChart = nullptr;
+    ImageControl* ellipsesChart = nullptr; // with the centre mark
+    PaintBox* orbitPaintBox = nullptr;
+    ImageControl* compassOnlyChart = nullptr;
+
+    // Mode choice.
+    Panel* modePanel = nullptr;
+    QLabel* modeHeading = nullptr;
+    RadioButton* coupledMode = nullptr;
+    RadioButton* ellipseMode = nullptr;
+    RadioButton* properMotionMode = nullptr;
+
+    // Track-view options: the star choice and the curve options.
+    Panel* trackOptionsPanel = nullptr;
+    QLabel* trackOptionsHeading = nullptr;
+    Panel* curveOptionsPanel = nullptr;
+    RadioButton* trackWithoutPaths = nullptr;     // "ohne Bahnkurve"
+    RadioButton* trackWithPaths = nullptr;        // "mit Bahnkurven"
+    RadioButton* trackWithCentreOfMass = nullptr; // "mit Schwerpunkt"
+    RadioButton* siriusAOnly = nullptr;
+    RadioButton* siriusAAndB = nullptr;
+
+    // Playback controls.
+    Panel* playbackPanel = nullptr;
+    QLabel* speedLabel = nullptr;
+    QLabel* creditLabel = nullptr;
+    QPushButton* orbitStartButton = nullptr; // START of the ellipse mode
+    QPushButton* trackStartButton = nullptr; // START of the two track modes
+    QPushButton* stopButton = nullptr;
+    QPushButton* endButton = nullptr;
+    QPushButton* infoButton = nullptr;
+    ScrollBar* speedBar = nullptr;
+    QPushButton* backButton = nullptr; // "Zurück"
+
+    // Time windows, time bar and read-outs.
+    Panel* timePanel = nullptr;
+    QLabel* yearLabel = nullptr;
+    ReadOnlyEdit* yearReadout = nullptr;
+    ScrollBar* timeBar = nullptr;
+    Panel* separationsPanel = nullptr;
+    QLabel* separationsHeading = nullptr;
+    QLabel* apparentSeparationLabel = nullptr;
+    QLabel* trueSeparationLabel = nullptr;
+    ReadOnlyEdit* apparentSeparationReadout = nullptr;
+    ReadOnlyEdit* trueSeparationReadout = nullptr;
+    RadioButton* earlierWindow = nullptr; // "1744 bis 1894"
+    RadioButton* laterWindow = nullptr;   // "1894 bis 2044"
+
+    // Preparation screen.
+    Panel* preparationScreen = nullptr;
+    ImageControl* informationPicture = nullptr;
+    Shape* startPlate = nullptr; // the grey plate under the button row
+    QPushButton* simulationButton = nullptr;
+    Panel* progressPanel = nullptr;
+    QLabel* progressLabel = nullptr;
+    ProgressBar* progressBar = nullptr;
+
+    // The right-click menu of both views: copy, save and export.
+    SkyViewMenu* skyViewMenu = nullptr;
+
+    // The charts the two views draw their frames on.
+    ImageControl* currentTrackChart = nullptr;
+    ImageControl* currentOrbitChart = nullptr;
+
+    // Start-up and end (MainWindowStartup.cpp).
+    void prepareEphemeris();
+    void onSimulationClicked();
+    void onInfoClicked();
+    void onEndClicked();
+    void onCloseRequested();
+    // True once the start-up work has finished.
+    bool activated() const { return activated_; }
+    // The table of positions, filled during the start-up.
+    const EphemerisTable& ephemeris() const { return *table_; }
+    // Where the animation stands: read by the handlers, changed by them, by
+    // the time navigation and by the animation.
+    PlaybackState& playbackState() { return playback_; }
+    const PlaybackState& playbackState() const { return playback_; }
+    // Releases the two frame buffers; called when the event loop has ended.
+    void releaseBuffers();
+
+    // Time navigation, read-outs and animation (playback/).
+    void showCurrentRow() { navigation_->showCurrentRow(); }
+    void showReadouts(int row) { navigation_->showReadouts(row); }
+    void onTimeBarMoved() { navigation_->onTimeBarMoved(); }
+    void onBackClicked() { navigation_->onBackClicked(); }
+    void onEarlierWindowChosen() { navigation_->onEarlierWindowChosen(); }
+    void onLaterWindowChosen() { navigation_->onLaterWindowChosen(); }
+    void onTrackStartClicked() { animation_->onTrackStartClicked(); }
+    void onOrbitStartClicked() { animation_->onOrbitStartClicked(); }
+    void onStopClicked() { animation_->onStopClicked(); }
+    void onSpeedChanged() { animation_->onSpeedChanged(); }
+    const SkyViews& skyViews() const { return *views_; }
+
+    // Modes and options (MainWindowModes.cpp).
+    void showModePanels();
+    void onProperMotionModeChosen();
+    void onCoupledModeChosen();
+    void onEllipseModeChosen();
+    void onSiriusAOnlyChosen();
+    void onSiriusAAndBChosen();
+    // "ohne Bahnkurve", "mit Bahnkurven" or "mit Schwerpunkt" has been checked.
+    void onTrackChartOptionChosen();
+    // An orbit chart option has been checked; `chart` is the chart it stands for.
+    void onOrbitChartOptionChosen(ImageControl* chart);
+
+    // Charts and frames (MainWindowFrames.cpp).
+    void selectTrackBackground() override;
+    void selectOrbitBackground();
+    void drawRowFrame(int row) override;
+    bool trackModeChosen() const override;
+    bool ellipseModeChosen() const override;
+    FrameMode chosenFrameMode() const;
+    // The last frame drawn: its picture, mode and row, and the year offset.
+    FrameOnShow shownFrame() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The control tree (MainWindow.cpp).
+    void buildWindow();
+    void buildTrackView();
+    void buildOrbitChartOptions();
+    void buildOrbitView();
+    void buildModeChoice();
+    void buildTrackOptions();
+    void buildPlaybackControls();
+    void buildTimeControls();
+    void buildPreparationScreen();
+    void bindHandlers();
+    // MainWindowAccessibility.cpp
+    void nameForAccessibility();
+    void buildTabOrder();
+    // MainWindowStartup.cpp
+    void startUp();
+    void drawChartPictures();
+    // MainWindowModes.cpp
+    void applyStarChoice();
+
+    Language language_;
+    std::unique_ptr<EphemerisTable> table_; // about 110 kB
+    PlaybackState playback_;
+    std::unique_ptr<SkyViews> views_;
+    std::unique_ptr<TimeNavigation> navigation_;
+    std::unique_ptr<Animation> animation_;
+    int rowOnShow_ = kFirstShownRow; // the row and mode of the last frame drawn
+    FrameMode modeOnShow_ = FrameMode::ProperMotion;
+    bool startUpScheduled_ = false; // the start-up runs once, from the first showing
+    bool activated_ = false;
+};
+
+} // namespace sirius

@@ -1,0 +1,86 @@
+// How the window draws a table row: the chosen mode, the current charts and
+// the two views' paint boxes.
+
+#include "ChartSelection.h"
+#include "EphemerisTable.h"
+#include "PlaybackState.h"
+#include "controls/ImageControl.h"
+#include "controls/RadioButton.h"
+#include "window/MainWindow.h"
+#include "window/SkyViewMenu.h"
+
+namespace sirius {
+
+void MainWindow::selectTrackBackground() {
+    const TrackChoice choice{properMotionMode->isChecked(), trackWithoutPaths->isChecked(),
+                             trackWithPaths->isChecked(),   trackWithCentreOfMass->isChecked(),
+                             siriusAOnly->isChecked(),      siriusAAndB->isChecked()};
+    const std::optional<TrackChart> chart = selectTrackChart(choice);
+    if (!chart)
+        return; // no rule applies: the current chart stays
+    switch (*chart) {
+    case TrackChart::CentreLine:
+        currentTrackChart = centreLineChart;
+        break;
+    case TrackChart::SiriusAPath:
+        currentTrackChart = siriusAPathChart;
+        break;
+    case TrackChart::BothPaths:
+        currentTrackChart = bothPathsChart;
+        break;
+    case TrackChart::BothPathsAndCentre:
+        currentTrackChart = bothPathsAndCentreChart;
+        break;
+    }
+}
+
+void MainWindow::selectOrbitBackground() {
+    const std::optional<OrbitChart> chart = selectOrbitChart(
+        orbitWithoutPaths->isChecked(), orbitWithPaths->isChecked(), orbitWithAxes->isChecked());
+    if (!chart)
+        return;
+    switch (*chart) {
+    case OrbitChart::CompassOnly:
+        currentOrbitChart = compassOnlyChart;
+        break;
+    case OrbitChart::Ellipses:
+        currentOrbitChart = ellipsesChart;
+        break;
+    case OrbitChart::EllipsesWithAxes:
+        currentOrbitChart = ellipsesWithAxesChart;
+        break;
+    }
+}
+
+FrameMode MainWindow::chosenFrameMode() const {
+    if (ellipseMode->isChecked())
+        return FrameMode::Ellipse;
+    if (coupledMode->isChecked())
+        return siriusAAndB->isChecked() ? FrameMode::CoupledSiriusAB : FrameMode::CoupledSiriusA;
+    return FrameMode::ProperMotion;
+}
+
+bool MainWindow::trackModeChosen() const {
+    return properMotionMode->isChecked() || coupledMode->isChecked();
+}
+
+bool MainWindow::ellipseModeChosen() const {
+    return ellipseMode->isChecked();
+}
+
+void MainWindow::drawRowFrame(int row) {
+    const FrameMode mode = chosenFrameMode();
+    const QImage* orbitChart =
+        currentOrbitChart->hasPicture() ? &currentOrbitChart->picture() : nullptr;
+    views_->drawRowFrame((*table_)[row], mode, currentTrackChart->picture(), orbitChart);
+    rowOnShow_ = row;
+    modeOnShow_ = mode;
+}
+
+FrameOnShow MainWindow::shownFrame() const {
+    const QImage* picture =
+        modeOnShow_ == FrameMode::Ellipse ? views_->orbitBuffer() : views_->trackBuffer();
+    return {picture, modeOnShow_, rowOnShow_, playback_.yearOffset};
+}
+
+} // namespace sirius

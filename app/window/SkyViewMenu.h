@@ -1,0 +1,72 @@
+#pragma once
+
+#include "EphemerisTable.h"
+#include "FrameMode.h"
+
+#include <QImage>
+#include <QList>
+#include <QMenu>
+#include <QString>
+#include <functional>
+
+namespace sirius {
+
+// The frame that the sky view shows at the moment, as the window records it
+// where it draws frames.
+struct FrameOnShow {
+    const QImage* picture = nullptr; // the view's frame buffer; null while there is none
+    FrameMode mode = FrameMode::ProperMotion;
+    int row = EphemerisTable::kFirstRow;
+    double yearOffset = 0; // the calendar year of T = 0 in the chosen time window
+};
+
+// What a user takes away from the sky view: the right-click menu of both views
+// with "Bild kopieren" (Ctrl+C) and "Bild speichern …" (Ctrl+S), the frame on
+// show with its chart and markers, and "Daten exportieren …", the whole table
+// as CSV. The shortcuts belong to the window; a focused read-out keeps its own
+// Ctrl+C. The menu pops up without an event loop of its own, so a running
+// animation goes on drawing under it; the picture is taken when an action is
+// chosen. A write that fails leaves no partial file and says why in a message.
+class SkyViewMenu : public QMenu {
+    Q_OBJECT
+
+public:
+    using FrameSource = std::function<FrameOnShow()>;
+    // Asks for the name of a file to write, QFileDialog::getSaveFileName's way:
+    // (parent, caption, proposed path, filter) -> the chosen path, empty for none.
+    using SaveFileNameAsker =
+        std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
+
+    // A child of `window`, which gets the shortcuts; `views` open the menu.
+    SkyViewMenu(QWidget& window, const QList<QWidget*>& views, const EphemerisTable& table,
+                FrameSource frameOnShow);
+
+    QAction* copyPictureAction() const { return copyPicture_; }
+    QAction* savePictureAction() const { return savePicture_; }
+    QAction* exportTableAction() const { return exportTable_; }
+
+    // The file dialog; QFileDialog::getSaveFileName unless replaced.
+    SaveFileNameAsker askSaveFileName;
+
+    // The proposed name of a saved picture, e.g. "sirius-gekoppelt-1914.8.png":
+    // the mode and the year as the read-out rounds it, with a full stop in any
+    // locale.
+    static QString pictureFileName(FrameMode mode, long double year);
+
+private:
+    void copyPicture();
+    void savePicture();
+    void exportTable();
+    QString askForFile(const QString& caption, const QString& proposedName, const QString& filter);
+    void reportFailure(const QString& path, const QString& reason);
+
+    QWidget& window_;
+    const EphemerisTable& table_;
+    FrameSource frameOnShow_;
+    QAction* copyPicture_ = nullptr; // children of the menu
+    QAction* savePicture_ = nullptr;
+    QAction* exportTable_ = nullptr;
+    QString folder_; // where the last file went; the dialog starts there
+};
+
+} // namespace sirius
