@@ -255,8 +255,10 @@ TEST_P(ZoomedPicturesTest, LettersAreDrawnAtTheirRatioNotScaled) {
     const Text texts[] = {
         {"title and first lines", form->informationPicture->picture(), drawInformationPicture(1.0),
          QRect(38, 20, 430, 110)},
-        {"scale bar", form->centreLineChart->picture(), drawCharts(form->ephemeris(), 1.0).centreLineChart,
-         QRect(10, 615, 130, 55)},
+        // The scale's unit alone: the bar and its ticks are lines, which an
+        // enlargement keeps.
+        {"scale unit", form->centreLineChart->picture(),
+         drawCharts(form->ephemeris(), 1.0).centreLineChart, QRect(81, 649, 51, 20)},
     };
     for (const Text& t : texts) {
         SCOPED_TRACE(t.name);
@@ -411,13 +413,14 @@ TEST_F(LiveZoomTest, AnAnimationGoesOnWithItsRowsInSequence) {
     ASSERT_TRUE(zoomIn.fired());
     EXPECT_EQ(form->zoom().factor(), 1.1);
     ASSERT_GE(form->drawnRows.size(), 70u);
-    EXPECT_EQ(form->drawnRows.back(), 79);
+    // "Stopp" moves the time bar to row 80, which shows it.
+    EXPECT_EQ(form->drawnRows.back(), 80);
     for (std::size_t i = 1; i < form->drawnRows.size(); ++i)
         ASSERT_EQ(form->drawnRows[i], form->drawnRows[i - 1] + 1) << "after row " << form->drawnRows[i - 1];
     const QImage& buffer = *form->skyViews().orbitBuffer();
     EXPECT_EQ(buffer.devicePixelRatio(), 1.1);
     EXPECT_TRUE(sameWhereBothReach(shownImage(form->orbitPaintBox), buffer));
-    EXPECT_EQ(form->shownFrame().row, 79);
+    EXPECT_EQ(form->shownFrame().row, 80);
 }
 
 } // namespace
