@@ -8,8 +8,8 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTimer>
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
@@ -105,7 +105,13 @@ void BM_ZoomStep(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ZoomStep)->Arg(50)->Arg(125)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZoomStep)
+    ->Arg(50)
+    ->Arg(125)
+    ->Arg(200)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The pause after a frame is delayCount iterations of busyDelay; the rate
 // (iterations per second, divide by 1000 for per millisecond) tells how long

@@ -352,7 +352,8 @@ struct ChartPainter::Prepared {
 
 ChartPainter::ChartPainter(const EphemerisTable& table, double devicePixelRatio) {
     const double ratio = pictureRatio(devicePixelRatio);
-    prepared_ = std::make_unique<const Prepared>(Prepared{ratio, makePaths(table), makeLabels(ratio)});
+    prepared_ =
+        std::make_unique<const Prepared>(Prepared{ratio, makePaths(table), makeLabels(ratio)});
 }
 
 ChartPainter::~ChartPainter() = default;

@@ -19,4 +19,10 @@ int zoomedLength(double designed, double zoom);
 // are rounded in the same frame.
 QRect zoomedRect(const QRect& designed, double zoom);
 
+// The place of a frame drawn around other controls (a Shape's outline) at
+// `zoom`: its edges rounded outward, to whole pixels on the far side, so that
+// the outline one designed pixel outside what it frames is not covered by it
+// where the zoom makes less than a pixel of that one.
+QRect zoomedFrameRect(const QRect& designed, double zoom);
+
 } // namespace sirius

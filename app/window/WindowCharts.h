@@ -45,7 +45,7 @@ private:
     const EphemerisTable& table_;
     std::vector<Chart> charts_;
     double ratio_ = 1.0;
-    bool drawn_ = false;                  // drawAll has run
+    bool drawn_ = false;                    // drawAll has run
     std::unique_ptr<ChartPainter> painter_; // for ratio_, made when first needed
 };
 

@@ -11,8 +11,7 @@ ZoomMenu::ZoomMenu(QWidget& window, WindowZoom& zoom) : QMenu(tr("Größe"), &wi
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     smaller_ = addAction(tr("Kleiner"), &zoom, &WindowZoom::zoomOut);
     smaller_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    designedSize_ =
-        addAction(tr("Originalgröße 100 %"), &zoom, [&zoom] { zoom.setFactor(1.0); });
+    designedSize_ = addAction(tr("Originalgröße 100 %"), &zoom, [&zoom] { zoom.setFactor(1.0); });
     designedSize_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     fitToWindow_ = addAction(tr("An Fenster anpassen"), &zoom, &WindowZoom::fitToWindow);
     fitToWindow_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_9));

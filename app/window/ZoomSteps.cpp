@@ -23,7 +23,7 @@ double largerZoom(double zoom) {
 
 double smallerZoom(double zoom) {
     const auto step = std::find_if(kZoomSteps.rbegin(), kZoomSteps.rend(),
-                                    [zoom](double s) { return s < zoom - kSameZoom; });
+                                   [zoom](double s) { return s < zoom - kSameZoom; });
     return step != kZoomSteps.rend() ? *step : kZoomSteps.front();
 }
 

@@ -11,8 +11,8 @@ inline constexpr double kSmallestZoom = 0.5;
 inline constexpr double kLargestZoom = 4.0;
 
 // The steps of "Größer" and "Kleiner", the ones browsers offer.
-inline constexpr std::array<double, 14> kZoomSteps = {0.5, 0.67, 0.75, 0.8, 0.9,  1.0, 1.1,
-                                                      1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
+inline constexpr std::array<double, 14> kZoomSteps = {0.5,  0.67, 0.75, 0.8, 0.9, 1.0, 1.1,
+                                                      1.25, 1.5,  1.75, 2.0, 2.5, 3.0, 4.0};
 
 // The first step above `zoom`, and the first step below it; the largest and
 // the smallest step stay where they are.

@@ -4,6 +4,7 @@
 #include "controls/Label.h"
 #include "controls/PaintBox.h"
 #include "controls/RadioButton.h"
+#include "controls/Shape.h"
 #include "controls/ZoomedLength.h"
 
 #include <QWidget>
@@ -37,6 +38,8 @@ void tellZoom(QWidget& control, double zoom) {
         image->setZoom(zoom);
     else if (auto* box = dynamic_cast<PaintBox*>(&control))
         box->setZoom(zoom);
+    else if (auto* shape = dynamic_cast<Shape*>(&control))
+        shape->setZoom(zoom);
 }
 
 } // namespace
@@ -50,7 +53,8 @@ QFont zoomedFont(const QFont& designed, double zoom) {
     return font;
 }
 
-ZoomedLayout::ZoomedLayout(QWidget& window, std::initializer_list<const QWidget*> followingTheWindow)
+ZoomedLayout::ZoomedLayout(QWidget& window,
+                           std::initializer_list<const QWidget*> followingTheWindow)
     : window_(window), windowFont_(window.font()) {
     // The style polishes each control once, before its first showing, and
     // from then on gives it back the font it had then whenever it restyles it,
@@ -83,11 +87,13 @@ void ZoomedLayout::apply(double zoom, QPoint origin) {
         // captions in it when they are placed.
         if (control.font)
             control.widget->setFont(zoomedFont(*control.font, zoom));
-        const QRect zoomed = zoomedRect(control.place, zoom);
-        const QPoint parentCorner =
-            control.onWindow ? -origin
-                             : QPoint(zoomedLength(control.parentCorner.x(), zoom),
-                                      zoomedLength(control.parentCorner.y(), zoom));
+        const QRect zoomed = dynamic_cast<const Shape*>(control.widget) != nullptr
+                                 ? zoomedFrameRect(control.place, zoom)
+                                 : zoomedRect(control.place, zoom);
+        const QPoint parentCorner = control.onWindow
+                                        ? -origin
+                                        : QPoint(zoomedLength(control.parentCorner.x(), zoom),
+                                                 zoomedLength(control.parentCorner.y(), zoom));
         place(*control.widget, zoomed.translated(-parentCorner));
         tellZoom(*control.widget, zoom);
     }

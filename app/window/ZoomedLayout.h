@@ -34,10 +34,10 @@ public:
 private:
     struct Control {
         QWidget* widget;
-        QRect place;                // designed, in the window's layout
-        QPoint parentCorner;        // designed, in the window's layout
-        bool onWindow;              // a child of the window itself
-        std::optional<QFont> font;  // only a control's own font is zoomed
+        QRect place;               // designed, in the window's layout
+        QPoint parentCorner;       // designed, in the window's layout
+        bool onWindow;             // a child of the window itself
+        std::optional<QFont> font; // only a control's own font is zoomed
     };
 
     QWidget& window_;

@@ -2,8 +2,9 @@
 // fits a window's client area, where the layout stands, and the one rounding
 // of designed lengths.
 
-#include "controls/ZoomedLength.h"
 #include "window/ZoomSteps.h"
+
+#include "controls/ZoomedLength.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,13 @@ TEST(ZoomStepsTest, LargerAndSmallerGoToTheNeighbouringStep) {
     const struct {
         double from, larger, smaller;
     } cases[] = {
-        {1.0, 1.1, 0.9},    {0.5, 0.67, 0.5}, // the smallest stays
-        {4.0, 4.0, 3.0},                      // the largest stays
-        {0.67, 0.75, 0.5},  {2.0, 2.5, 1.75},
-        {1.1 * 1.0, 1.25, 1.0},               // a step computed, not typed
-        {0.9 + 1e-12, 1.0, 0.8},              // a step a rounding away
-        {0.79, 0.8, 0.75},                    // a fitted zoom between steps
-        {1.46, 1.5, 1.25},  {3.3, 4.0, 3.0},
+        {1.0, 1.1, 0.9},         {0.5, 0.67, 0.5}, // the smallest stays
+        {4.0, 4.0, 3.0},                           // the largest stays
+        {0.67, 0.75, 0.5},       {2.0, 2.5, 1.75},
+        {1.1 * 1.0, 1.25, 1.0},  // a step computed, not typed
+        {0.9 + 1e-12, 1.0, 0.8}, // a step a rounding away
+        {0.79, 0.8, 0.75},       // a fitted zoom between steps
+        {1.46, 1.5, 1.25},       {3.3, 4.0, 3.0},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(largerZoom(c.from), c.larger) << c.from;
@@ -54,14 +55,14 @@ TEST_P(FitZoomTest, LargestHundredthAtWhichTheLayoutFits) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, FitZoomTest,
     ::testing::Values(
-        FitCase{"Netbook1024x600WithTitleBar", {1022, 575}, 0.79},       // 575 / 720 = 0.799
+        FitCase{"Netbook1024x600WithTitleBar", {1022, 575}, 0.79},            // 575 / 720 = 0.799
         FitCase{"Projector1280x720LessTaskbarAndTitleBar", {1278, 655}, 0.9}, // 655 / 720 = 0.91
-        FitCase{"Projector1920x1080WithTitleBar", {1918, 1055}, 1.46},   // 1055 / 720 = 1.465
-        FitCase{"Monitor3840x2160", {3840, 2160}, 3.0},                  // exactly 2160 / 720
+        FitCase{"Projector1920x1080WithTitleBar", {1918, 1055}, 1.46},        // 1055 / 720 = 1.465
+        FitCase{"Monitor3840x2160", {3840, 2160}, 3.0},                       // exactly 2160 / 720
         FitCase{"Monitor3840x2160WithTitleBar", {3838, 2135}, 2.96},
         FitCase{"FullScreen1920x1080", {1920, 1080}, 1.5}, // exactly, not a hundredth below
-        FitCase{"PortraitScreen", {1080, 1920}, 1.06},      // 1080 / 1016: the width decides
-        FitCase{"Tablet1024x768", {1022, 743}, 1.0}),       // 1022 / 1016 = 1.006
+        FitCase{"PortraitScreen", {1080, 1920}, 1.06},     // 1080 / 1016: the width decides
+        FitCase{"Tablet1024x768", {1022, 743}, 1.0}),      // 1022 / 1016 = 1.006
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FitZoomTest, StaysWithinTheZoomsTheProgramTakes) {
@@ -94,6 +95,23 @@ TEST(ZoomedLengthTest, RoundsEdgesHalvesToEven) {
         EXPECT_EQ(a.x(), zoomedLength(7, zoom)) << zoom;
         EXPECT_EQ(a.x() + a.width(), zoomedLength(20, zoom)) << zoom;
     }
+}
+
+// A frame one designed pixel outside what it frames keeps at least a pixel
+// beside it: its edges round outward, the framed control's to the nearest.
+TEST(ZoomedLengthTest, FramesRoundOutward) {
+    const QRect frame(7, 7, 705, 701);
+    const QRect framed(8, 8, 400, 699);
+    for (double zoom : {0.5, 0.67, 0.75, 0.8, 0.9, 1.0, 1.1, 1.25, 2.5, 4.0}) {
+        const QRect outer = zoomedFrameRect(frame, zoom);
+        const QRect inner = zoomedRect(framed, zoom);
+        EXPECT_LT(outer.left(), inner.left()) << zoom;
+        EXPECT_LT(outer.top(), inner.top()) << zoom;
+        EXPECT_LE(outer.left(), 7 * zoom) << zoom;
+        EXPECT_GE(outer.left() + outer.width(), 712 * zoom) << zoom;
+    }
+    EXPECT_EQ(zoomedFrameRect(frame, 1.0), frame);
+    EXPECT_EQ(zoomedFrameRect(frame, 2.0), QRect(14, 14, 1410, 1402));
 }
 
 } // namespace

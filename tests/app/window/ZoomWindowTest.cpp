@@ -40,6 +40,13 @@ int zoomed(double designed, double zoom) {
     return static_cast<int>(std::nearbyint(designed * zoom));
 }
 
+// A shape's outline frames other controls one designed pixel outside them:
+// its edges are rounded outward (down at the top left, up at the bottom
+// right), so that the outline is not hidden under what it frames.
+bool isFrame(const ControlCase& control) {
+    return QString::fromLatin1(control.name).startsWith(u"Shape");
+}
+
 // Where a control lies in its parent at `zoom`, the layout at the window's top
 // left: its edges rounded in the window's coordinates, then taken relative to
 // its parent's rounded corner, so that neighbours stay neighbours.
@@ -47,10 +54,17 @@ QRect zoomedPlace(const ControlCase& control, double zoom) {
     const QRect place = placeInWindow(control);
     const ControlCase* parent = designedControl(QString::fromLatin1(control.parent));
     const QPoint corner = parent != nullptr ? placeInWindow(*parent).topLeft() : QPoint(0, 0);
-    const int left = zoomed(place.left(), zoom) - zoomed(corner.x(), zoom);
-    const int top = zoomed(place.top(), zoom) - zoomed(corner.y(), zoom);
-    const int right = zoomed(place.left() + place.width(), zoom) - zoomed(corner.x(), zoom);
-    const int bottom = zoomed(place.top() + place.height(), zoom) - zoomed(corner.y(), zoom);
+    const bool frame = isFrame(control);
+    auto near = [&](int designed) {
+        return frame ? int(std::floor(designed * zoom)) : zoomed(designed, zoom);
+    };
+    auto far = [&](int designed) {
+        return frame ? int(std::ceil(designed * zoom)) : zoomed(designed, zoom);
+    };
+    const int left = near(place.left()) - zoomed(corner.x(), zoom);
+    const int top = near(place.top()) - zoomed(corner.y(), zoom);
+    const int right = far(place.left() + place.width()) - zoomed(corner.x(), zoom);
+    const int bottom = far(place.top() + place.height()) - zoomed(corner.y(), zoom);
     return {left, top, right - left, bottom - top};
 }
 
@@ -105,6 +119,21 @@ TEST_P(ZoomedLayoutTest, EveryControlHasItsDesignedPlaceTimesTheZoom) {
         else
             EXPECT_EQ(control->geometry(), expected);
     }
+}
+
+// The views' black outline shows beside them at every zoom, as at 100 %, and
+// is the zoom's pixels thick, rounded up.
+TEST_P(ZoomedLayoutTest, TheViewsOutlineShowsBesideThem) {
+    const QImage window = form.grab().toImage();
+    const QRect view = form.trackView->geometry();
+    const int thickness = std::max(1, int(std::ceil(zoom() - 1e-9)));
+    for (int step = 1; step <= thickness; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(window.pixelColor(view.left() - step, view.top() + view.height() / 2), Qt::black);
+        EXPECT_EQ(window.pixelColor(view.left() + view.width() / 2, view.top() - step), Qt::black);
+    }
+    EXPECT_NE(window.pixelColor(view.left() - thickness - 1, view.top() + view.height() / 2),
+              Qt::black);
 }
 
 // The fonts the window gives its controls (a control without a font of its
@@ -262,8 +291,8 @@ TEST_P(ZoomedPicturesTest, LettersAreDrawnAtTheirRatioNotScaled) {
     };
     for (const Text& t : texts) {
         SCOPED_TRACE(t.name);
-        const QImage scaled = t.designed.scaled(t.picture.size(), Qt::IgnoreAspectRatio,
-                                                Qt::FastTransformation);
+        const QImage scaled =
+            t.designed.scaled(t.picture.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
         const QRect area(zoomed(t.area.left(), zoom()), zoomed(t.area.top(), zoom()),
                          zoomed(t.area.width(), zoom()), zoomed(t.area.height(), zoom()));
         int ink = 0;
@@ -287,8 +316,9 @@ TEST(ZoomPlacementTest, TheLayoutStandsCentredExceptAt100Percent) {
     form.show();
     form.zoom().setFactor(1.25); // 1270 x 900
     EXPECT_EQ(form.zoom().origin(), QPoint(165, 150));
-    EXPECT_EQ(form.preparationScreen->geometry(),
-              QRect(QPoint(165, 150) + QPoint(10, 10), QPoint(165 + 1261, 150 + 891) - QPoint(1, 1)));
+    EXPECT_EQ(
+        form.preparationScreen->geometry(),
+        QRect(QPoint(165, 150) + QPoint(10, 10), QPoint(165 + 1261, 150 + 891) - QPoint(1, 1)));
     form.zoom().setFactor(1.0);
     EXPECT_EQ(form.zoom().origin(), QPoint(0, 0));
     EXPECT_EQ(form.preparationScreen->geometry(), QRect(8, 8, 1001, 705));
@@ -350,13 +380,14 @@ TEST(ZoomMenuTest, ShortcutsStepThroughTheSizes) {
         Qt::Key key;
         double factor;
     } steps[] = {
-        {Qt::Key_Plus, 1.1},  {Qt::Key_Equal, 1.25}, {Qt::Key_Plus, 1.5}, {Qt::Key_Minus, 1.25},
-        {Qt::Key_0, 1.0},     {Qt::Key_Minus, 0.9},  {Qt::Key_Minus, 0.8}, {Qt::Key_9, 1.25},
-        {Qt::Key_Plus, 1.5},  {Qt::Key_0, 1.0},
+        {Qt::Key_Plus, 1.1}, {Qt::Key_Equal, 1.25}, {Qt::Key_Plus, 1.5},  {Qt::Key_Minus, 1.25},
+        {Qt::Key_0, 1.0},    {Qt::Key_Minus, 0.9},  {Qt::Key_Minus, 0.8}, {Qt::Key_9, 1.25},
+        {Qt::Key_Plus, 1.5}, {Qt::Key_0, 1.0},
     }; // 1280 / 1016 = 1.2598 fits
     for (const auto& step : steps) {
         QTest::keyClick(form.timeBar, step.key, Qt::ControlModifier);
-        EXPECT_DOUBLE_EQ(form.zoom().factor(), step.factor) << QKeySequence(step.key).toString().toStdString();
+        EXPECT_DOUBLE_EQ(form.zoom().factor(), step.factor)
+            << QKeySequence(step.key).toString().toStdString();
     }
     for (int i = 0; i < 20; ++i)
         QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);
@@ -407,8 +438,9 @@ TEST_F(LiveZoomTest, KeepsModeTimeAndFocus) {
 TEST_F(LiveZoomTest, AnAnimationGoesOnWithItsRowsInSequence) {
     clickRadio(form->ellipseMode);
     form->drawnRows.clear();
-    testing::WhenDuringRun zoomIn([this] { return state().currentRow == 40; },
-                                  [this] { QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ControlModifier); });
+    testing::WhenDuringRun zoomIn(
+        [this] { return state().currentRow == 40; },
+        [this] { QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ControlModifier); });
     runUntilRow(80);
     ASSERT_TRUE(zoomIn.fired());
     EXPECT_EQ(form->zoom().factor(), 1.1);
@@ -416,7 +448,8 @@ TEST_F(LiveZoomTest, AnAnimationGoesOnWithItsRowsInSequence) {
     // "Stopp" moves the time bar to row 80, which shows it.
     EXPECT_EQ(form->drawnRows.back(), 80);
     for (std::size_t i = 1; i < form->drawnRows.size(); ++i)
-        ASSERT_EQ(form->drawnRows[i], form->drawnRows[i - 1] + 1) << "after row " << form->drawnRows[i - 1];
+        ASSERT_EQ(form->drawnRows[i], form->drawnRows[i - 1] + 1)
+            << "after row " << form->drawnRows[i - 1];
     const QImage& buffer = *form->skyViews().orbitBuffer();
     EXPECT_EQ(buffer.devicePixelRatio(), 1.1);
     EXPECT_TRUE(sameWhereBothReach(shownImage(form->orbitPaintBox), buffer));
