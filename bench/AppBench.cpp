@@ -2,15 +2,19 @@
 #include "PlaybackState.h"
 #include "controls/RadioButton.h"
 #include "window/MainWindow.h"
+#include "window/WindowZoom.h"
+#include "window/ZoomSteps.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
 
+using sirius::kLayoutContentSize;
 using sirius::MainWindow;
 
 // The whole start-up, from creating the window until "Simulation" can be
@@ -29,9 +33,13 @@ void BM_StartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A started window with the main view uncovered, for the animation benchmarks.
-std::unique_ptr<MainWindow> startedForm() {
+// A started window with the main view uncovered, for the animation benchmarks,
+// its layout shown `zoomPercent` % of the designed size in a window that holds it.
+std::unique_ptr<MainWindow> startedForm(std::int64_t zoomPercent = 100) {
+    const double zoom = static_cast<double>(zoomPercent) / 100;
     auto form = std::make_unique<MainWindow>();
+    form->resize(kLayoutContentSize * zoom);
+    form->zoom().setFactor(zoom);
     form->show();
     while (!form->activated())
         QCoreApplication::processEvents();
@@ -43,10 +51,13 @@ std::unique_ptr<MainWindow> startedForm() {
 // One frame step without its pause (frame, read-outs, message processing), as
 // START runs it: each benchmark iteration is one START with the pause set to
 // nothing, stopped by "Stopp" from inside the run after kFramesPerRun frame
-// steps. Argument 0: coupled mode with both stars (track view); 1: ellipse mode.
+// steps. First argument 0: coupled mode with both stars (track view); 1:
+// ellipse mode. Second argument: the window's zoom in percent (run at 100 %
+// with QT_SCALE_FACTOR=2 to compare the zoom of 200 % with a screen of twice
+// the device pixels).
 void BM_FrameStep(benchmark::State& state) {
     constexpr int kFramesPerRun = 200;
-    auto form = startedForm();
+    auto form = startedForm(state.range(1));
     QPushButton* start = form->trackStartButton;
     if (state.range(0) == 1) {
         form->ellipseMode->setChecked(true);
@@ -71,7 +82,36 @@ void BM_FrameStep(benchmark::State& state) {
     state.counters["per frame step"] = benchmark::Counter(
         static_cast<double>(frameSteps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FrameStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameStep)
+    ->ArgsProduct({{0, 1}, {100, 200}})
+    ->ArgNames({"ellipse", "zoom"})
+    ->Unit(benchmark::kMillisecond);
+
+// One step of the window's zoom from 100 % to the argument's percentage, as
+// "Größer" takes it: every control's place and font, the visual style, the
+// charts on show, the information picture and the frame buffers anew, and the
+// window painted. The step back to 100 % is not timed.
+void BM_ZoomStep(benchmark::State& state) {
+    const double zoom = static_cast<double>(state.range(0)) / 100;
+    auto form = startedForm();
+    form->resize(kLayoutContentSize * std::max(zoom, 1.0));
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        form->zoom().setFactor(zoom);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        form->zoom().setFactor(1.0);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ZoomStep)
+    ->Arg(50)
+    ->Arg(125)
+    ->Arg(200)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The pause after a frame is delayCount iterations of busyDelay; the rate
 // (iterations per second, divide by 1000 for per millisecond) tells how long

@@ -43,8 +43,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The program draws its text in Liberation Sans and Liberation Serif.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# The program draws its text in Liberation Sans and Liberation Serif. The
+# scroll bars' arrows are SVG drawings, read by Qt's SVG image plugin, which
+# the toolkit loads at run time (so no library dependency names it).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, qt6-translations-l10n")
 
 include(CPack)

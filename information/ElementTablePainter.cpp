@@ -3,6 +3,7 @@
 #include "ElementSymbol.h"
 #include "FormulaSetter.h"
 #include "PageFont.h"
+#include "PageRule.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -53,7 +54,7 @@ double paintElementTable(QPainter& painter, const ElementTable& table, double le
     const double commaX = valueX + wholeWidth;
 
     auto ruleAt = [&](double y, double thickness) {
-        painter.fillRect(QRectF(left, std::round(y), width, thickness), Qt::black);
+        paintRule(painter, QRectF(left, std::round(y), width, thickness));
     };
     auto paintLines = [&](const QStringList& lines, double x, double baseline) {
         for (qsizetype line = 0; line < lines.size(); ++line) {

@@ -1,6 +1,7 @@
 #include "FormulaSetter.h"
 
 #include "PageFont.h"
+#include "PageRule.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -141,7 +142,7 @@ Box FormulaSetter::fraction(const Box& numerator, const Box& denominator) const 
         const double left = origin.x() + side;
         // Snapped to whole pixels so that the bar stays crisp.
         const double barTop = std::round(origin.y() - axis - rule / 2);
-        painter.fillRect(QRectF(left, barTop, barWidth, rule), Qt::black);
+        paintRule(painter, QRectF(left, barTop, barWidth, rule));
         const double barMiddle = barTop + rule / 2;
         numerator.paint(painter, {left + (barWidth - numerator.width) / 2,
                                   barMiddle - rule / 2 - gap - numerator.descent});

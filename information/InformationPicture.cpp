@@ -5,6 +5,7 @@
 #include "InformationText.h"
 #include "OrbitFormulas.h"
 #include "PageFont.h"
+#include "PageRule.h"
 #include "TextColumn.h"
 #include "ViewMapping.h"
 
@@ -44,9 +45,8 @@ void paintTitle(QPainter& painter, const QString& title) {
         QPointF((kInformationPictureWidth - metrics.horizontalAdvance(title)) / 2, baseline),
         title);
     const double ruleY = std::round(baseline + metrics.descent() + 10);
-    painter.fillRect(
-        QRectF(kMarginLeft, ruleY, kInformationPictureWidth - kMarginLeft - kMarginRight, 1),
-        Qt::black);
+    paintRule(painter,
+              QRectF(kMarginLeft, ruleY, kInformationPictureWidth - kMarginLeft - kMarginRight, 1));
 }
 
 // The introduction, then the position formulas.
@@ -88,7 +88,7 @@ void paintFootnote(QPainter& painter, const QString& text) {
     const double width = kInformationPictureWidth - kMarginLeft - kMarginRight;
     const double height = richTextHeight(painter.device(), footnote, width, font);
     const double top = kPageBottom - height;
-    painter.fillRect(QRectF(kMarginLeft, std::round(top - 6), 140, 1), Qt::black);
+    paintRule(painter, QRectF(kMarginLeft, std::round(top - 6), 140, 1));
     paintRichText(painter, footnote, {kMarginLeft, top}, width, font);
 }
 
@@ -100,6 +100,7 @@ QImage drawPage(const InformationText& text, double devicePixelRatio) {
     picture.fill(Qt::white);
 
     QPainter painter(&picture);
+    paintInLogicalPixels(painter);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     paintTitle(painter, text.plainSection(PageSection::Title));
     paintLeftColumn(painter, text);

@@ -12,7 +12,8 @@ SIRIUS_PACKAGES=(
     libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
     libgtest-dev libbenchmark-dev clang-tidy clang-format
     fonts-liberation fonts-dejavu-core
-    xvfb xauth xdotool xclip x11-utils x11-apps python3 time bc valgrind
+    libqt6svg6
+    xvfb xauth xdotool xclip x11-utils x11-apps openbox python3 time bc valgrind
     at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0
     desktop-file-utils appstream dpkg-dev file help2man lintian
 )

@@ -11,7 +11,6 @@
 #include <QPen>
 #include <QPointF>
 #include <QString>
-#include <QTransform>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -39,11 +38,7 @@ QPointF painterPoint(QPointF pixelCentre) {
 
 // Everything else (lines, ticks, marks and letters) is placed on whole device
 // pixels, so that it is as crisp at a fractional ratio as at a whole one: the
-// painter then works in device pixels.
-void useDevicePixels(QPainter& painter) {
-    const qreal ratio = painter.device()->devicePixelRatio();
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-}
+// painter then works in device pixels (paintInDevicePixels).
 
 // ---------------------------------------------------------------------------
 // Where the fixed elements lie, in chart pixels: drawCompass, drawScaleBar and
@@ -121,7 +116,7 @@ ChartLabels makeLabels(double ratio) {
 // In device pixels, as the label was sized and placed.
 void drawLabel(QPainter& painter, const ChartLabel& label) {
     painter.save();
-    useDevicePixels(painter);
+    paintInDevicePixels(painter);
     painter.setFont(label.font);
     painter.drawText(label.origin, label.text);
     painter.restore();
@@ -154,15 +149,25 @@ ChartPaths makePaths(const EphemerisTable& table) {
     return paths;
 }
 
-// One logical pixel wide. At one device pixel per logical pixel the path is a
-// ThinPath; at any higher ratio the pen is wider than a device pixel, and
+// One logical pixel wide, and never less than one device pixel. At one device
+// pixel per logical pixel or fewer the path is a ThinPath on the device
+// pixels; at any higher ratio the pen is wider than a device pixel, and
 // QPainter strokes the whole polyline as one outline, whose coverage it
 // computes for the finer device pixels without losing ink.
 void drawPath(QPainter& painter, const std::vector<QPointF>& points, const QColor& colour) {
     auto* picture = dynamic_cast<QImage*>(painter.device());
-    if (picture != nullptr && picture->devicePixelRatio() == 1.0 && picture->depth() == 32) {
+    const double ratio = painter.device()->devicePixelRatio();
+    if (picture != nullptr && ratio <= 1.0 && picture->depth() == 32) {
         ThinPath path(picture->size());
-        path.add(points);
+        if (ratio == 1.0) {
+            path.add(points);
+        } else {
+            std::vector<QPointF> devicePoints;
+            devicePoints.reserve(points.size());
+            for (const QPointF& point : points)
+                devicePoints.push_back(point * ratio);
+            path.add(devicePoints);
+        }
         path.blendInto(*picture, colour);
         return;
     }
@@ -195,7 +200,7 @@ QRect deviceRect(QPoint first, QPoint last, double ratio) {
 
 void fillLogicalPixels(QPainter& painter, QPoint first, QPoint last) {
     painter.save();
-    useDevicePixels(painter);
+    paintInDevicePixels(painter);
     painter.fillRect(deviceRect(first, last, painter.device()->devicePixelRatio()), kInk);
     painter.restore();
 }
@@ -210,7 +215,7 @@ void stroke(QPainter& painter, int x1, int y1, int x2, int y2) {
     const QRect from = deviceRect(QPoint(x1, y1), QPoint(x1, y1), ratio);
     const QRect to = deviceRect(QPoint(x2, y2), QPoint(x2, y2), ratio);
     painter.save();
-    useDevicePixels(painter);
+    paintInDevicePixels(painter);
     QPen pen = painter.pen();
     if (from.width() == 1) {
         // The one-pixel line, which covers exactly the pixels between its ends.
@@ -305,6 +310,7 @@ QImage drawTrackChart(const TrackContents& contents, const ChartPaths& paths,
                       const ChartLabels& labels, double ratio) {
     QImage chart = blankPicture(QSize(kTrackViewWidth, kTrackViewHeight), ratio);
     QPainter painter(&chart);
+    paintInLogicalPixels(painter);
     prepareInk(painter);
     if (contents.centreLine != CentreLine::None)
         drawPath(painter, paths.trackCentre,
@@ -322,6 +328,7 @@ QImage drawOrbitChart(const OrbitContents& contents, const ChartPaths& paths,
                       const ChartLabels& labels, double ratio) {
     QImage chart = blankPicture(QSize(kOrbitViewWidth, kOrbitViewHeight), ratio);
     QPainter painter(&chart);
+    paintInLogicalPixels(painter);
     prepareInk(painter);
     if (contents.axes)
         drawAxes(painter, labels);
@@ -337,30 +344,73 @@ QImage drawOrbitChart(const OrbitContents& contents, const ChartPaths& paths,
 
 } // namespace
 
-ChartPictures drawCharts(const EphemerisTable& table, double devicePixelRatio) {
-    const double ratio = pictureRatio(devicePixelRatio);
-    const ChartPaths paths = makePaths(table);
-    const ChartLabels labels = makeLabels(ratio);
+struct ChartPainter::Prepared {
+    double ratio;
+    ChartPaths paths;
+    ChartLabels labels;
+};
 
+ChartPainter::ChartPainter(const EphemerisTable& table, double devicePixelRatio) {
+    const double ratio = pictureRatio(devicePixelRatio);
+    prepared_ =
+        std::make_unique<const Prepared>(Prepared{ratio, makePaths(table), makeLabels(ratio)});
+}
+
+ChartPainter::~ChartPainter() = default;
+
+double ChartPainter::ratio() const {
+    return prepared_->ratio;
+}
+
+QImage ChartPainter::draw(TrackChart chart) const {
+    const auto& [ratio, paths, labels] = *prepared_;
+    switch (chart) {
+    case TrackChart::CentreLine:
+        return drawTrackChart(
+            {.centreLine = CentreLine::Dark, .siriusAPath = false, .siriusBPath = false}, paths,
+            labels, ratio);
+    case TrackChart::SiriusAPath:
+        return drawTrackChart(
+            {.centreLine = CentreLine::Light, .siriusAPath = true, .siriusBPath = false}, paths,
+            labels, ratio);
+    case TrackChart::BothPaths:
+        return drawTrackChart(
+            {.centreLine = CentreLine::None, .siriusAPath = true, .siriusBPath = true}, paths,
+            labels, ratio);
+    case TrackChart::BothPathsAndCentre:
+        return drawTrackChart(
+            {.centreLine = CentreLine::Light, .siriusAPath = true, .siriusBPath = true}, paths,
+            labels, ratio);
+    }
+    return {};
+}
+
+QImage ChartPainter::draw(OrbitChart chart) const {
+    const auto& [ratio, paths, labels] = *prepared_;
+    switch (chart) {
+    case OrbitChart::CompassOnly:
+        return drawOrbitChart({.ellipses = false, .axes = false, .centreMark = false}, paths,
+                              labels, ratio);
+    case OrbitChart::Ellipses:
+        return drawOrbitChart({.ellipses = true, .axes = false, .centreMark = true}, paths, labels,
+                              ratio);
+    case OrbitChart::EllipsesWithAxes:
+        return drawOrbitChart({.ellipses = true, .axes = true, .centreMark = false}, paths, labels,
+                              ratio);
+    }
+    return {};
+}
+
+ChartPictures drawCharts(const EphemerisTable& table, double devicePixelRatio) {
+    const ChartPainter painter(table, devicePixelRatio);
     ChartPictures charts;
-    charts.centreLineChart =
-        drawTrackChart({.centreLine = CentreLine::Dark, .siriusAPath = false, .siriusBPath = false},
-                       paths, labels, ratio);
-    charts.siriusAPathChart =
-        drawTrackChart({.centreLine = CentreLine::Light, .siriusAPath = true, .siriusBPath = false},
-                       paths, labels, ratio);
-    charts.bothPathsChart =
-        drawTrackChart({.centreLine = CentreLine::None, .siriusAPath = true, .siriusBPath = true},
-                       paths, labels, ratio);
-    charts.bothPathsAndCentreChart =
-        drawTrackChart({.centreLine = CentreLine::Light, .siriusAPath = true, .siriusBPath = true},
-                       paths, labels, ratio);
-    charts.compassOnlyChart = drawOrbitChart(
-        {.ellipses = false, .axes = false, .centreMark = false}, paths, labels, ratio);
-    charts.ellipsesChart =
-        drawOrbitChart({.ellipses = true, .axes = false, .centreMark = true}, paths, labels, ratio);
-    charts.ellipsesWithAxesChart =
-        drawOrbitChart({.ellipses = true, .axes = true, .centreMark = false}, paths, labels, ratio);
+    charts.centreLineChart = painter.draw(TrackChart::CentreLine);
+    charts.siriusAPathChart = painter.draw(TrackChart::SiriusAPath);
+    charts.bothPathsChart = painter.draw(TrackChart::BothPaths);
+    charts.bothPathsAndCentreChart = painter.draw(TrackChart::BothPathsAndCentre);
+    charts.compassOnlyChart = painter.draw(OrbitChart::CompassOnly);
+    charts.ellipsesChart = painter.draw(OrbitChart::Ellipses);
+    charts.ellipsesWithAxesChart = painter.draw(OrbitChart::EllipsesWithAxes);
     return charts;
 }
 

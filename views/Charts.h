@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ChartSelection.h"
 #include "EphemerisTable.h"
 
 #include <QImage>
+#include <memory>
 
 namespace sirius {
 
@@ -14,16 +16,37 @@ struct ChartPictures {
     QImage compassOnlyChart, ellipsesChart, ellipsesWithAxesChart;                     // orbit view
 };
 
-// Draws all seven charts from the computed table: the paths run through rows
-// 1 ... 1531 mapped as the markers are, without rounding. Needs a
-// QGuiApplication (for the fonts). Called once, before the first frame.
+// The charts of the computed table at one ratio of device pixels to logical
+// pixels, each drawn when asked: the paths through the table's rows and the
+// letters for the ratio are prepared once, when the painter is made. The
+// paths run through rows 1 ... 1531 mapped as the markers are, without
+// rounding. Needs a QGuiApplication (for the fonts).
 //
-// For a screen with more device pixels per logical pixel, whole or fractional,
-// each chart is a blankPicture for that ratio: lines, paths and letters are
-// drawn on its device pixels, in the same logical places and sizes. Lines and
-// letters are whole device pixels (at a whole ratio n, a logical pixel that is
-// ink at ratio 1 is an n x n block of ink); paths are antialiased at the finer
-// resolution.
+// At any other ratio than one, whole or fractional, above or below one, each
+// chart is a blankPicture for that ratio: lines, paths and letters are drawn on
+// its device pixels, in the same logical places and sizes. Lines and letters
+// are whole device pixels, at least one (at a whole ratio n, a logical pixel
+// that is ink at ratio 1 is an n x n block of ink); paths are antialiased at
+// the finer resolution, and one device pixel wide where there are fewer
+// device pixels than logical ones.
+class ChartPainter {
+public:
+    explicit ChartPainter(const EphemerisTable& table, double devicePixelRatio = 1.0);
+    ~ChartPainter();
+    ChartPainter(const ChartPainter&) = delete;
+    ChartPainter& operator=(const ChartPainter&) = delete;
+
+    QImage draw(TrackChart chart) const;
+    QImage draw(OrbitChart chart) const;
+    // The ratio the charts are drawn at: pictureRatio of the one asked for.
+    double ratio() const;
+
+private:
+    struct Prepared;
+    std::unique_ptr<const Prepared> prepared_;
+};
+
+// All seven charts at once, as ChartPainter draws them.
 ChartPictures drawCharts(const EphemerisTable& table, double devicePixelRatio = 1.0);
 
 } // namespace sirius

@@ -17,6 +17,10 @@ constexpr std::uint8_t kFull = 255;
 // Sub-samples per device pixel and axis for the smooth disc's coverage.
 constexpr int kSamples = 16;
 
+// The least side of a disc drawn with fewer device pixels than logical ones
+// [device px].
+constexpr int kLeastReducedSide = 3;
+
 } // namespace
 
 MarkerShape::MarkerShape(int radius, double pixelRatio)
@@ -24,6 +28,10 @@ MarkerShape::MarkerShape(int radius, double pixelRatio)
     if (radius_ < 0)
         return; // no disc: the marker stays empty
     side_ = deviceLength(2 * radius_ + 1, pixelRatio_);
+    // With fewer device pixels than logical ones, a disc of three keeps a pixel
+    // of its colour in the middle: Sirius B stays red at every zoom.
+    if (pixelRatio_ < 1.0)
+        side_ = std::max(side_, kLeastReducedSide);
     if (pixelRatio_ == 1.0)
         rasteriseAliased();
     else
@@ -87,7 +95,10 @@ void MarkerShape::rasteriseSmooth() {
     const int side = side_;
     const double centre = side / 2.0;
     const double discRadius2 = centre * centre;
-    const double fillRadius = std::max(0.0, centre - deviceLength(1, pixelRatio_));
+    // The rim is one logical pixel wide: whole device pixels where there are
+    // more of them, a part of one (smoothed) where there are fewer.
+    const double rim = pixelRatio_ < 1.0 ? pixelRatio_ : deviceLength(1, pixelRatio_);
+    const double fillRadius = std::max(0.0, centre - rim);
     const double fillRadius2 = fillRadius * fillRadius;
 
     left_ = 0;

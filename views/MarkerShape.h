@@ -19,7 +19,9 @@ namespace sirius {
 // deviceLength(1) device pixels wide, with smooth (anti-aliased) edges; the
 // square lies on the device pixels centredDeviceStart gives for the centre, so
 // at a whole ratio n it fills exactly the n x n device blocks of its logical
-// pixels.
+// pixels. Below one device pixel per logical pixel the square is at least
+// three device pixels and the rim the ratio's part of one, so that the
+// marker's colour still shows in its middle.
 class MarkerShape {
 public:
     explicit MarkerShape(int radius, double pixelRatio = 1.0);

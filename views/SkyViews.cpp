@@ -62,8 +62,9 @@ void SkyViews::copyChart(QImage& buffer, const QImage& chart) {
     // the chart is smaller.
     buffer.fill(Qt::white);
     QPainter painter(&buffer);
+    paintInLogicalPixels(painter);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, chart);
+    painter.drawImage(QRectF(QPointF(0, 0), chart.deviceIndependentSize()), chart);
 }
 
 void SkyViews::drawTrackPair(const QImage& chart, int ax, int ay, int bx, int by) {

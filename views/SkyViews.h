@@ -19,18 +19,20 @@ namespace sirius {
 // then a frame is two plain copies of the image and a few small stamps, with
 // nothing allocated.
 //
-// Places and sizes are in logical pixels. A buffer made for a screen with more
-// device pixels per logical pixel is a blankPicture for that ratio (fractional
-// ones included), and its markers are drawn at that resolution, centred on the
-// device pixels centredDeviceStart gives for their logical centres.
+// Places and sizes are in logical pixels. A buffer made for another ratio of
+// device pixels to logical pixels than one is a blankPicture for that ratio
+// (fractional ones and those below one included), and its markers are drawn at
+// that resolution, centred on the device pixels centredDeviceStart gives for
+// their logical centres.
 class SkyViews {
 public:
     SkyViews(FrameSurface& orbitSurface, FrameSurface& trackSurface);
     SkyViews(const SkyViews&) = delete; // a copy would share, then detach, the buffers
     SkyViews& operator=(const SkyViews&) = delete;
 
-    // Created once at start-up, from the sizes (logical pixels) and the device
-    // pixel ratio of the views that show them.
+    // Created at start-up, from the sizes (logical pixels) of the views that
+    // show them and the ratio of device pixels to logical pixels they are shown
+    // at; made anew, blank, whenever that ratio changes.
     void createOrbitBuffer(int width, int height, double devicePixelRatio = 1.0);
     void createTrackBuffer(int width, int height, double devicePixelRatio = 1.0);
     // At program end; from then on the draw routines draw nothing.

@@ -1,5 +1,7 @@
 #include "ViewMapping.h"
 
+#include <QPainter>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -34,14 +36,27 @@ long double orbitOffset(double offset) {
 
 } // namespace
 
-double pictureRatio(double devicePixelRatio) {
-    if (!(devicePixelRatio > 1.0))
+double pictureRatio(double ratio) {
+    if (!(ratio > 0.0))
         return 1.0; // also a ratio that is not a number
-    return std::min(devicePixelRatio, kMaxPictureRatio);
+    return std::clamp(ratio, kMinPictureRatio, kMaxPictureRatio);
 }
 
-QSize pictureDeviceSize(QSize logicalSize, double devicePixelRatio) {
-    const double ratio = pictureRatio(devicePixelRatio);
+void paintInLogicalPixels(QPainter& painter) {
+    const qreal ratio = painter.device()->devicePixelRatio();
+    if (ratio != 1.0 && painter.deviceTransform().isIdentity())
+        painter.setWorldTransform(QTransform::fromScale(ratio, ratio));
+}
+
+void paintInDevicePixels(QPainter& painter) {
+    // What deviceTransform() gives holds every transform set; without them it
+    // is the toolkit's own scaling, which is undone.
+    painter.resetTransform();
+    painter.setWorldTransform(painter.deviceTransform().inverted());
+}
+
+QSize pictureDeviceSize(QSize logicalSize, double ratioAsked) {
+    const double ratio = pictureRatio(ratioAsked);
     // A product a rounding error above a whole number (100 x 1.1) is that number.
     constexpr double kTolerance = 1e-9;
     auto deviceLength = [ratio](int logical) {
@@ -50,11 +65,11 @@ QSize pictureDeviceSize(QSize logicalSize, double devicePixelRatio) {
     return {deviceLength(logicalSize.width()), deviceLength(logicalSize.height())};
 }
 
-QImage blankPicture(QSize logicalSize, double devicePixelRatio) {
+QImage blankPicture(QSize logicalSize, double ratio) {
     if (logicalSize.isEmpty())
         return {};
-    QImage picture(pictureDeviceSize(logicalSize, devicePixelRatio), kViewImageFormat);
-    picture.setDevicePixelRatio(pictureRatio(devicePixelRatio));
+    QImage picture(pictureDeviceSize(logicalSize, ratio), kViewImageFormat);
+    picture.setDevicePixelRatio(pictureRatio(ratio));
     picture.fill(Qt::white);
     return picture;
 }

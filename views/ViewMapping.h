@@ -4,6 +4,8 @@
 #include <QPointF>
 #include <QSize>
 
+class QPainter;
+
 namespace sirius {
 
 // Both views compose their frames in this format, and the charts are drawn in
@@ -27,26 +29,44 @@ inline constexpr int kOrbitOriginX = 430; // fixed centre of mass [px]
 inline constexpr int kOrbitOriginY = 240;
 inline constexpr int kOrbitPixelsPerArcsec = 45;
 
-// Sizes, places and the mappings below are in logical pixels. The charts, the
-// frame buffers, the markers and the information picture are drawn at the
-// screen's own device pixel ratio, fractional ones included, so that one picture
-// pixel is one device pixel and nothing is scaled after drawing.
+// Sizes, places and the mappings below are in logical pixels, the pixels of
+// the window's layout at 100 %. The charts, the frame buffers, the markers and
+// the information picture are drawn at the ratio of device pixels to logical
+// pixels that the window shows them at (the screen's device pixel ratio times
+// the window's zoom), fractional ones and those below one included, so that
+// one picture pixel is one device pixel and nothing is scaled after drawing.
 
-// The ratio pictures are drawn at for a screen of `devicePixelRatio` device
-// pixels per logical pixel: that ratio itself, at least 1 and at most
-// kMaxPictureRatio (a ratio that is not a number counts as 1).
+// The ratio pictures are drawn at for `ratio` device pixels per logical pixel:
+// that ratio itself, at least kMinPictureRatio and at most kMaxPictureRatio (a
+// ratio that is not a number, zero or negative counts as 1). Below the least
+// ratio letters would no longer be legible; above the largest a window's
+// pictures would be larger than any screen shows at once, and would take
+// hundreds of megabytes. Where the screen has more device pixels than that,
+// the toolkit enlarges the pictures.
+inline constexpr double kMinPictureRatio = 0.5;
 inline constexpr double kMaxPictureRatio = 4.0;
-double pictureRatio(double devicePixelRatio);
+double pictureRatio(double ratio);
 
-// The device pixels of a picture of `logicalSize` at pictureRatio(devicePixelRatio):
-// the logical size times the ratio, rounded up, so the picture covers every
-// device pixel its logical area touches.
-QSize pictureDeviceSize(QSize logicalSize, double devicePixelRatio);
+// QPainter maps a picture's logical pixels onto its device pixels by itself
+// only where the picture's ratio is above one. Called on a painter freshly
+// begun on a picture, this makes it paint in the picture's logical pixels at
+// every ratio, below one too.
+void paintInLogicalPixels(QPainter& painter);
 
-// A white picture of `logicalSize` for a screen of `devicePixelRatio`: in
-// kViewImageFormat, pictureDeviceSize device pixels, and saying
-// pictureRatio(devicePixelRatio) in its devicePixelRatio. Empty for an empty size.
-QImage blankPicture(QSize logicalSize, double devicePixelRatio);
+// Switches a painter made ready by paintInLogicalPixels (or painting on a
+// widget) to the device pixels, by undoing its whole transform; save() before
+// and restore() after return to the logical pixels.
+void paintInDevicePixels(QPainter& painter);
+
+// The device pixels of a picture of `logicalSize` at pictureRatio(ratio): the
+// logical size times the ratio, rounded up, so the picture covers every device
+// pixel its logical area touches.
+QSize pictureDeviceSize(QSize logicalSize, double ratio);
+
+// A white picture of `logicalSize` at `ratio` device pixels per logical pixel:
+// in kViewImageFormat, pictureDeviceSize device pixels, and saying
+// pictureRatio(ratio) in its devicePixelRatio. Empty for an empty size.
+QImage blankPicture(QSize logicalSize, double ratio);
 
 // Whole device pixels for something `logicalLength` logical pixels long (a
 // line's width, a marker's side) at `ratio`: the nearest whole number, halves to

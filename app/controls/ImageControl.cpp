@@ -1,13 +1,18 @@
 #include "controls/ImageControl.h"
 
 #include <QTransform>
+#include <cmath>
 
 namespace sirius {
 
-void drawOnDevicePixels(QPainter& painter, const QImage& picture) {
-    if (picture.devicePixelRatio() != painter.device()->devicePixelRatio()) {
-        // Made for another screen: shown at its logical size, scaled by Qt.
-        painter.drawImage(QPointF(0, 0), picture);
+void drawOnDevicePixels(QPainter& painter, const QImage& picture, double zoom) {
+    // Both made from the same numbers, the two ratios agree exactly; the
+    // allowance only keeps a rounding of another computation from mattering.
+    constexpr double kSameRatio = 1e-9;
+    const double deviceRatio = painter.device()->devicePixelRatio() * zoom;
+    if (std::abs(picture.devicePixelRatio() - deviceRatio) > kSameRatio) {
+        // Made for another screen or zoom: shown at its logical size, scaled by Qt.
+        painter.drawImage(QRectF(QPointF(0, 0), picture.deviceIndependentSize() * zoom), picture);
         return;
     }
     // Qt snaps the widget's clip to device pixels by mapping the widget's rect
@@ -32,11 +37,16 @@ void ImageControl::setPicture(QImage picture) {
     update();
 }
 
+void ImageControl::setZoom(double zoom) {
+    zoom_ = zoom;
+    update();
+}
+
 void ImageControl::paintEvent(QPaintEvent*) {
     if (picture_.isNull())
         return;
     QPainter painter(this);
-    drawOnDevicePixels(painter, picture_); // clipped to the exposed area
+    drawOnDevicePixels(painter, picture_, zoom_); // clipped to the exposed area
 }
 
 } // namespace sirius

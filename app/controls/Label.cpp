@@ -19,6 +19,7 @@ Label::Label(const QString& caption, QWidget* parent, Sizing sizing)
 }
 
 void Label::place(const QRect& designed) {
+    designedCorner_ = designed.topLeft();
     designedSize_ = designed.size();
     setGeometry(QRect(designed.topLeft(), fittedSize()));
 }

@@ -28,6 +28,8 @@ public:
 
     // Puts the label at `designed`'s top left corner and sizes it.
     void place(const QRect& designed);
+    // The place it was last given; its size is that of its caption.
+    QRect designedPlace() const { return {designedCorner_, designedSize_}; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -37,6 +39,7 @@ private:
     QSize fittedSize() const;
 
     Sizing sizing_;
+    QPoint designedCorner_;
     QSize designedSize_; // invalid until placed
 };
 

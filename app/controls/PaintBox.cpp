@@ -25,11 +25,16 @@ void PaintBox::forgetFrame() {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
+void PaintBox::setZoom(double zoom) {
+    zoom_ = zoom;
+    update();
+}
+
 void PaintBox::paintEvent(QPaintEvent*) {
     if (frame_ == nullptr || frame_->isNull())
         return;
     QPainter painter(this);
-    drawOnDevicePixels(painter, *frame_); // clipped to the exposed area
+    drawOnDevicePixels(painter, *frame_, zoom_); // clipped to the exposed area
 }
 
 } // namespace sirius

@@ -47,6 +47,7 @@ void RadioButton::setWordWrap(bool on) {
 }
 
 void RadioButton::place(const QRect& designed) {
+    designedCorner_ = designed.topLeft();
     designedSize_ = designed.size();
     setGeometry(designed);
     fitCaption();

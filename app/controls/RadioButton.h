@@ -25,6 +25,8 @@ public:
     // A wrapping button first grows wider, up to its parent's right edge,
     // and only then taller. The size follows later changes of font and wrapping.
     void place(const QRect& designed);
+    // The place it was last given; it may have grown since for its caption.
+    QRect designedPlace() const { return {designedCorner_, designedSize_}; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -38,6 +40,7 @@ private:
 
     std::function<void()> handler_;
     bool wordWrap_ = false;
+    QPoint designedCorner_;
     QSize designedSize_; // invalid until placed
 };
 

@@ -1,5 +1,7 @@
 #include "controls/VisualStyle.h"
 
+#include "controls/ZoomedLength.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QCoreApplication>
@@ -7,8 +9,10 @@
 #include <QFileInfo>
 #include <QMetaEnum>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
+#include <algorithm>
 #include <optional>
 
 // The style's files are compiled into the library; in a static library the
@@ -36,6 +40,10 @@ template <class Enum> std::optional<Enum> enumFromName(const QString& name) {
         return std::nullopt;
     return static_cast<Enum>(value);
 }
+
+// The sheet as read, kept with the application that it styles, so that a
+// zoom always starts from the designed lengths.
+constexpr char kDesignedSheetProperty[] = "siriusDesignedStyleSheet";
 
 QString palettePathBeside(const QString& sheetPath) {
     const QFileInfo sheet(sheetPath);
@@ -102,7 +110,34 @@ bool applyVisualStyle(QApplication& app, const QString& sheetPath, QString& reas
     QApplication::setStyle(fusion);
     QApplication::setPalette(palette);
     app.setStyleSheet(sheet);
+    app.setProperty(kDesignedSheetProperty, sheet);
     return true;
+}
+
+void zoomVisualStyle(QApplication& app, double zoom) {
+    const QVariant designed = app.property(kDesignedSheetProperty);
+    if (!designed.isValid())
+        return;
+    const QString sheet = zoomedStyleSheet(designed.toString(), zoom);
+    // Setting a sheet restyles every widget, even when it is the same.
+    if (sheet != app.styleSheet())
+        app.setStyleSheet(sheet);
+}
+
+QString zoomedStyleSheet(const QString& sheet, double zoom) {
+    static const QRegularExpression kLength(QStringLiteral(R"((\d+(?:\.\d+)?)px\b)"));
+    QString zoomed;
+    zoomed.reserve(sheet.size());
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& length : kLength.globalMatch(sheet)) {
+        zoomed += QStringView(sheet).mid(copied, length.capturedStart() - copied);
+        const double designed = length.captured(1).toDouble();
+        const int pixels = designed > 0 ? std::max(1, zoomedLength(designed, zoom)) : 0;
+        zoomed += QString::number(pixels) + QStringLiteral("px");
+        copied = length.capturedEnd();
+    }
+    zoomed += QStringView(sheet).mid(copied);
+    return zoomed;
 }
 
 QString visualStyleFailureMessage(const QString& reason) {

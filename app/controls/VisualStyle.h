@@ -22,6 +22,16 @@ inline constexpr char kVisualStyleSheet[] = ":/style/aqua-light-slate.qss";
 // in the current language.
 bool applyVisualStyle(QApplication& app, const QString& sheetPath, QString& reason);
 
+// The visual style for a window shown `zoom` times larger than designed: the
+// sheet that applyVisualStyle gave `app`, with its lengths zoomed
+// (zoomedStyleSheet). Nothing changes where the style was never applied.
+void zoomVisualStyle(QApplication& app, double zoom);
+
+// `sheet` with every length in pixels ("11px") multiplied by `zoom` and
+// rounded as the window's layout is (zoomedLength); a length that is not zero
+// stays at least one pixel, so that no border vanishes.
+QString zoomedStyleSheet(const QString& sheet, double zoom);
+
 // The message that tells the user that the style could not be applied for
 // `reason` and that the program goes on with the default look.
 QString visualStyleFailureMessage(const QString& reason);

@@ -7,6 +7,7 @@
 #include "startup/DisplayCheck.h"
 #include "startup/Language.h"
 #include "window/MainWindow.h"
+#include "window/WindowZoom.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -81,24 +82,7 @@ int exportTable(int argc, char** argv, const CommandLine& command) {
                         .arg(*command.csvTarget, reason));
 }
 
-// The free area of the screen the window opens on, in logical pixels, asked
-// of a short-lived application object of its own (before the real one, whose
-// scaling depends on it). It works on copies: an application object removes
-// the toolkit's options from the arguments it is given.
-QSize availableScreenArea(int argc, char** argv) {
-    std::vector<char*> arguments(argv, argv + argc);
-    arguments.push_back(nullptr);
-    int count = argc;
-    DisplayCheck displayCheck;
-    QGuiApplication probe(count, arguments.data());
-    displayCheck.release();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->availableGeometry().size() : QSize();
-}
-
 int showWindow(int argc, char** argv, const CommandLine& command) {
-    if (command.zoom)
-        applyZoom(*command.zoom, argc, argv);
     DisplayCheck displayCheck;
     QApplication application(argc, argv);
     displayCheck.release();
@@ -126,6 +110,14 @@ int showWindow(int argc, char** argv, const CommandLine& command) {
     // screen's working area first, which is what maximised means.
     if (const QScreen* screen = window.screen())
         window.setGeometry(screen->availableGeometry());
+    // --zoom chooses as the menu "Größe" does; without it the window shows the
+    // layout as designed, as far as its client area holds it.
+    if (command.zoom) {
+        if (command.zoom->fit)
+            window.zoom().fitToWindow();
+        else
+            window.zoom().setFactor(command.zoom->factor);
+    }
     window.showMaximized();
     const int exitCode = QApplication::exec();
     window.releaseBuffers(); // no handler can draw any more
@@ -133,14 +125,6 @@ int showWindow(int argc, char** argv, const CommandLine& command) {
 }
 
 } // namespace
-
-void applyZoom(const Zoom& zoom, int argc, char** argv) {
-    const double factor = zoom.fit ? fitZoom(availableScreenArea(argc, argv)) : zoom.factor;
-    bool set = false;
-    const double desktopFactor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
-    const double total = (set && desktopFactor > 0 ? desktopFactor : 1.0) * factor;
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(total, 'g', 8));
-}
 
 void installFontSubstitutes() {
     const QStringList sansFaces{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};

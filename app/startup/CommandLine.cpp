@@ -1,9 +1,10 @@
 #include "startup/CommandLine.h"
 
+#include "window/ZoomSteps.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <algorithm>
-#include <cmath>
 
 namespace sirius {
 
@@ -32,8 +33,9 @@ void defineOptions(QCommandLineParser& parser) {
     parser.addOption(
         {kZoomOption,
          QCoreApplication::translate(
-             "CommandLine", "Zeigt das Fenster um FAKTOR vergrößert (zum Beispiel 1.5), oder "
-                            "mit \"fit\" so groß, wie es auf den Bildschirm passt."),
+             "CommandLine",
+             "Zeigt den Fensterinhalt um FAKTOR vergrößert (0.5 bis 4, zum Beispiel 1.5), oder "
+             "mit \"fit\" so groß, wie er in das Fenster passt. Im Fenster: Menü \"Größe\"."),
          QCoreApplication::translate("CommandLine", "FAKTOR")});
     parser.addOption(
         {kLanguageOption,
@@ -60,18 +62,6 @@ std::optional<Zoom> parseZoom(const QString& text) {
     if (!ok || !(factor >= kSmallestZoom && factor <= kLargestZoom))
         return std::nullopt;
     return Zoom{false, factor};
-}
-
-double fitZoom(QSize available) {
-    if (available.isEmpty())
-        return 1.0;
-    const double across = double(available.width()) / kLayoutContentSize.width();
-    const double down = double(available.height()) / kLayoutContentSize.height();
-    // Steps of 0.05; the small allowance keeps a quotient such as 1080 / 720,
-    // exactly 1.5, from falling a step below through rounding.
-    constexpr double kSteps = 20.0;
-    const double stepped = std::floor(std::min(across, down) * kSteps + 1e-9) / kSteps;
-    return std::clamp(stepped, kSmallestZoom, kLargestZoom);
 }
 
 CommandLine readCommandLine(const QStringList& arguments) {

@@ -2,7 +2,6 @@
 
 #include "startup/Language.h"
 
-#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -15,7 +14,8 @@ namespace sirius {
 // described in the current language (the installed translation, if any).
 void defineOptions(QCommandLineParser& parser);
 
-// How large to show the window: a factor, or the largest that fits the screen.
+// How large to show the window's layout: a factor, or the largest that fits
+// the window (see WindowZoom).
 struct Zoom {
     bool fit = false;
     double factor = 1.0; // when not fit
@@ -25,19 +25,6 @@ struct Zoom {
 // written with a decimal point or comma ("1.5", "1,5", "2"). Nothing for any
 // other text.
 std::optional<Zoom> parseZoom(const QString& text);
-inline constexpr double kSmallestZoom = 0.5;
-inline constexpr double kLargestZoom = 4.0;
-
-// The part of the window the layout fills: the controls reach to x = 1008
-// and y = 712, and the margin they keep at the top and the left, 7 px, is
-// kept at the right and the bottom too [logical px].
-inline constexpr QSize kLayoutContentSize(1016, 720);
-
-// The zoom of --zoom fit for a screen whose free area (without panels and
-// docks) is `available` logical pixels: the largest factor, in steps of 0.05,
-// at which the layout's content fits, at least kSmallestZoom and at most
-// kLargestZoom.
-double fitZoom(QSize available);
 
 // What the command line asks for, read before any application object exists.
 struct CommandLine {

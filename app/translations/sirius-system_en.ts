@@ -27,10 +27,6 @@
         <translation>Motion of the Sirius System: a teaching simulation of the binary star Sirius A and B as seen from Earth.</translation>
     </message>
     <message>
-        <source>Zeigt das Fenster um FAKTOR vergrößert (zum Beispiel 1.5), oder mit &quot;fit&quot; so groß, wie es auf den Bildschirm passt.</source>
-        <translation>Shows the window enlarged by FACTOR (for example 1.5), or with &quot;fit&quot; as large as fits the screen.</translation>
-    </message>
-    <message>
         <source>FAKTOR</source>
         <translation>FACTOR</translation>
     </message>
@@ -57,6 +53,10 @@
     <message>
         <source>Unbekannte Sprache &quot;%1&quot; für --lang: de oder en.</source>
         <translation>Unknown language &quot;%1&quot; for --lang: de or en.</translation>
+    </message>
+    <message>
+        <source>Zeigt den Fensterinhalt um FAKTOR vergrößert (0.5 bis 4, zum Beispiel 1.5), oder mit &quot;fit&quot; so groß, wie er in das Fenster passt. Im Fenster: Menü &quot;Größe&quot;.</source>
+        <translation>Shows the window's contents enlarged by FACTOR (0.5 to 4, for example 1.5), or with &quot;fit&quot; as large as they fit into the window. In the window: menu &quot;Size&quot;.</translation>
     </message>
 </context>
 <context>
@@ -459,6 +459,29 @@
 %2</source>
         <translation>“%1” could not be saved:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>sirius::ZoomMenu</name>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Größer</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>Kleiner</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>Originalgröße 100 %</source>
+        <translation>Original size 100 %</translation>
+    </message>
+    <message>
+        <source>An Fenster anpassen</source>
+        <translation>Fit to window</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,9 @@
 #include "controls/ScrollBar.h"
 #include "controls/Shape.h"
 #include "window/SkyViewMenu.h"
+#include "window/WindowCharts.h"
+#include "window/WindowZoom.h"
+#include "window/ZoomMenu.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -134,20 +137,6 @@ QLabel* makeLabel(QWidget* parent, const char* designName, const QString& captio
     return label;
 }
 
-// A one-line label that would reach under `neighbour` (in a face wider than
-// the designed one) narrows its letters just enough to end before it: the
-// toolkit stretches the glyphs of a face that has no narrower width of its own.
-void keepClearOf(QLabel* label, const QWidget* neighbour) {
-    const int room = neighbour->x() - label->x() - 1;
-    if (label->width() <= room)
-        return;
-    QFont font = label->font();
-    for (int stretch = 99; stretch >= 80 && label->width() > room; --stretch) {
-        font.setStretch(stretch);
-        label->setFont(font); // the label takes the size of its text again
-    }
-}
-
 QPushButton* makeButton(QWidget* parent, const char* designName, const QString& caption,
                         const QRect& place) {
     auto* button = named(withParentFont(new PushButton(caption, parent)), designName);
@@ -225,6 +214,25 @@ MainWindow::MainWindow(Language language, QWidget* parent)
     bindHandlers();
     skyViewMenu =
         new SkyViewMenu(*this, {trackView, orbitView}, *table_, [this] { return shownFrame(); });
+    charts_ = std::make_unique<WindowCharts>(
+        *table_, std::vector<WindowCharts::Chart>{
+                     {centreLineChart, TrackChart::CentreLine},
+                     {siriusAPathChart, TrackChart::SiriusAPath},
+                     {bothPathsChart, TrackChart::BothPaths},
+                     {bothPathsAndCentreChart, TrackChart::BothPathsAndCentre},
+                     {compassOnlyChart, OrbitChart::CompassOnly},
+                     {ellipsesChart, OrbitChart::Ellipses},
+                     {ellipsesWithAxesChart, OrbitChart::EllipsesWithAxes},
+                 });
+
+    // The layout is recorded as designed, before anything is fitted to the
+    // fonts at hand; only the background follows the window's size.
+    zoom_ = std::make_unique<WindowZoom>(*this, std::initializer_list<const QWidget*>{background});
+    connect(zoom_.get(), &WindowZoom::factorChanged, this, &MainWindow::onZoomChanged);
+    zoomMenu = new ZoomMenu(*this, *zoom_);
+    skyViewMenu->addSeparator();
+    skyViewMenu->addMenu(zoomMenu);
+    fitProgressCaption();
 }
 
 MainWindow::~MainWindow() = default;
@@ -383,10 +391,9 @@ void MainWindow::buildTimeControls() {
 
 void MainWindow::buildPreparationScreen() {
     preparationScreen = makePanel(this, "Panel10", kBackgroundColour, {8, 8, 1001, 705});
-    // Its top 3 rows are cut off; drawn at the screen's device pixel ratio.
+    // Its top 3 rows are cut off.
     informationPicture = makeImage(preparationScreen, "Image10", {14, -3, 971, 656});
-    informationPicture->setPicture(drawInformationPicture(
-        devicePixelRatioF(), language_ == Language::English ? u"en" : u"de"));
+    drawInformationPage();
     startPlate = makeShape(preparationScreen, "Shape3", kPlateColour, {264, 650, 473, 49});
     simulationButton =
         makeButton(preparationScreen, "Button6", tr("Simulation"), {432, 664, 169, 29});
@@ -405,7 +412,19 @@ void MainWindow::buildPreparationScreen() {
     progressBar->setValue(0);
     progressBar->setStyleSheet(
         colourRule(QStringLiteral("QProgressBar::chunk"), "background", kProgressBarColour));
-    keepClearOf(progressLabel, progressBar);
+}
+
+// In a face wider than the designed one the caption would reach under the
+// progress bar: it narrows its letters just enough to end before it, as the
+// toolkit stretches the glyphs of a face that has no narrower width of its own.
+// Done anew for every zoom, from the font the zoom gives it.
+void MainWindow::fitProgressCaption() {
+    const int room = progressBar->x() - progressLabel->x() - 1;
+    QFont font = progressLabel->font();
+    for (int stretch = 99; stretch >= 80 && progressLabel->width() > room; --stretch) {
+        font.setStretch(stretch);
+        progressLabel->setFont(font); // the label takes the size of its text again
+    }
 }
 
 void MainWindow::bindHandlers() {
@@ -434,8 +453,12 @@ void MainWindow::bindHandlers() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // Only the background follows the window's size; the layout stays in place.
+    // The background fills the window; the layout keeps its places, centred
+    // where the zoom calls for it, and follows the window's size where the zoom
+    // does.
     background->setGeometry(rect());
+    if (zoom_ != nullptr)
+        zoom_->windowResized();
 }
 
 } // namespace sirius

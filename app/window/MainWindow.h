@@ -26,6 +26,9 @@ class ReadOnlyEdit;
 class ScrollBar;
 class Shape;
 class SkyViewMenu;
+class WindowCharts;
+class WindowZoom;
+class ZoomMenu;
 struct FrameOnShow;
 
 // The program's one window, "Bewegung des Sirius-Systems": the sky view on the
@@ -35,7 +38,7 @@ struct FrameOnShow;
 // fixed. Each control carries its name from the window's layout tables as
 // its objectName, set where it is made (MainWindow.cpp).
 //
-// The class spans five files, each named for what it holds:
+// The class spans six files, each named for what it holds:
 //   MainWindow.cpp               the control tree: places, captions, colours,
 //                                fonts, and which handler each control calls;
 //   MainWindowAccessibility.cpp  the names a screen reader announces and the
@@ -45,10 +48,12 @@ struct FrameOnShow;
 //   MainWindowModes.cpp          the mode buttons, the star choice and the
 //                                chart options;
 //   MainWindowFrames.cpp         which chart and which frame the checked
-//                                buttons call for.
+//                                buttons call for;
+//   MainWindowZoom.cpp           the pictures drawn anew when the zoom changes.
 // Time navigation and the animation are classes of their own (playback/),
-// which the window owns and forwards to. The window owns the table it
-// computes at start-up and the playback state its handlers share.
+// which the window owns and forwards to, and so is the zoom (WindowZoom). The
+// window owns the table it computes at start-up and the playback state its
+// handlers share.
 class MainWindow : public QWidget, public PlaybackWindow {
     Q_OBJECT
 
@@ -138,8 +143,9 @@ public:
     QLabel* progressLabel = nullptr;
     ProgressBar* progressBar = nullptr;
 
-    // The right-click menu of both views: copy, save and export.
+    // The right-click menu of both views: copy, save and export, and the size.
     SkyViewMenu* skyViewMenu = nullptr;
+    ZoomMenu* zoomMenu = nullptr; // "Größe", a submenu of skyViewMenu
 
     // The charts the two views draw their frames on.
     ImageControl* currentTrackChart = nullptr;
@@ -161,6 +167,14 @@ public:
     const PlaybackState& playbackState() const { return playback_; }
     // Releases the two frame buffers; called when the event loop has ended.
     void releaseBuffers();
+    // How large the window shows its layout; chosen by the menu "Größe", its
+    // shortcuts and the command line.
+    WindowZoom& zoom() { return *zoom_; }
+    const WindowZoom& zoom() const { return *zoom_; }
+    // Device pixels per logical pixel of the layout as designed, which the
+    // charts, the frame buffers and the information picture are drawn at: the
+    // screen's device pixel ratio times the zoom, within the pictures' limits.
+    double drawingRatio() const;
 
     // Time navigation, read-outs and animation (playback/).
     void showCurrentRow() { navigation_->showCurrentRow(); }
@@ -219,9 +233,19 @@ private:
     void buildTabOrder();
     // MainWindowStartup.cpp
     void startUp();
-    void drawChartPictures();
+    // The caption "Vorbereitung der Simulation" beside the progress bar.
+    void fitProgressCaption();
+    // The information picture, at the drawing ratio.
+    void drawInformationPage();
     // MainWindowModes.cpp
     void applyStarChoice();
+    // MainWindowFrames.cpp: the frame of `row` in `mode`, with its chart drawn
+    // if it is not yet at the drawing ratio.
+    void composeFrame(int row, FrameMode mode);
+    // MainWindowZoom.cpp
+    void onZoomChanged();
+    void createBuffers();
+    void redrawShownFrame();
 
     Language language_;
     std::unique_ptr<EphemerisTable> table_; // about 110 kB
@@ -229,6 +253,8 @@ private:
     std::unique_ptr<SkyViews> views_;
     std::unique_ptr<TimeNavigation> navigation_;
     std::unique_ptr<Animation> animation_;
+    std::unique_ptr<WindowCharts> charts_;
+    std::unique_ptr<WindowZoom> zoom_;
     int rowOnShow_ = kFirstShownRow; // the row and mode of the last frame drawn
     FrameMode modeOnShow_ = FrameMode::ProperMotion;
     bool startUpScheduled_ = false; // the start-up runs once, from the first showing

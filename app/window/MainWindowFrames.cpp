@@ -8,6 +8,7 @@
 #include "controls/RadioButton.h"
 #include "window/MainWindow.h"
 #include "window/SkyViewMenu.h"
+#include "window/WindowCharts.h"
 
 namespace sirius {
 
@@ -69,7 +70,13 @@ bool MainWindow::ellipseModeChosen() const {
 }
 
 void MainWindow::drawRowFrame(int row) {
-    const FrameMode mode = chosenFrameMode();
+    composeFrame(row, chosenFrameMode());
+}
+
+void MainWindow::composeFrame(int row, FrameMode mode) {
+    // After a zoom only the charts on show are drawn at once; another is drawn
+    // here, when its mode first shows it.
+    charts_->ensureDrawn(mode == FrameMode::Ellipse ? currentOrbitChart : currentTrackChart);
     const QImage* orbitChart =
         currentOrbitChart->hasPicture() ? &currentOrbitChart->picture() : nullptr;
     views_->drawRowFrame((*table_)[row], mode, currentTrackChart->picture(), orbitChart);

@@ -1,6 +1,5 @@
 // Start-up, the preparation screen and the end of the program.
 
-#include "Charts.h"
 #include "EphemerisTable.h"
 #include "MessagePump.h"
 #include "OrbitIntegrator.h"
@@ -13,6 +12,7 @@
 #include "controls/ScrollBar.h"
 #include "controls/Shape.h"
 #include "window/MainWindow.h"
+#include "window/WindowCharts.h"
 
 #include <QCloseEvent>
 #include <QProgressBar>
@@ -40,13 +40,11 @@ void MainWindow::startUp() {
     showModePanels();
     selectTrackBackground();
     prepareEphemeris();
-    drawChartPictures(); // the charts come from the table
+    charts_->drawAll(drawingRatio()); // the charts come from the table
     processMessages();
-    // At the views' device pixel ratio, as the charts.
-    views_->createOrbitBuffer(orbitPaintBox->width(), orbitPaintBox->height(),
-                              orbitPaintBox->devicePixelRatioF());
-    views_->createTrackBuffer(trackPaintBox->width(), trackPaintBox->height(),
-                              trackPaintBox->devicePixelRatioF());
+    // At the drawing ratio of this moment, as the charts: a zoom chosen in the
+    // message processing above has drawn them anew.
+    createBuffers();
     // Runs the mode's handler only if a key pressed during the preparation has
     // chosen another mode.
     properMotionMode->check();
@@ -65,19 +63,6 @@ void MainWindow::prepareEphemeris() {
     });
     simulationButton->setEnabled(true);
     progressPanel->hide();
-}
-
-// At the views' device pixel ratio: the charts are copied into the frame
-// buffers as they are, and shown one to one on the screen's device pixels.
-void MainWindow::drawChartPictures() {
-    ChartPictures charts = drawCharts(*table_, trackPaintBox->devicePixelRatioF());
-    centreLineChart->setPicture(std::move(charts.centreLineChart));
-    siriusAPathChart->setPicture(std::move(charts.siriusAPathChart));
-    bothPathsChart->setPicture(std::move(charts.bothPathsChart));
-    bothPathsAndCentreChart->setPicture(std::move(charts.bothPathsAndCentreChart));
-    compassOnlyChart->setPicture(std::move(charts.compassOnlyChart));
-    ellipsesChart->setPicture(std::move(charts.ellipsesChart));
-    ellipsesWithAxesChart->setPicture(std::move(charts.ellipsesWithAxesChart));
 }
 
 void MainWindow::onSimulationClicked() {

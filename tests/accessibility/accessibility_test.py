@@ -72,6 +72,8 @@ INFORMATION_PICTURE = "Die Dynamik des Sirius-Systems"
 # The right-click menu of the views, with the shortcut each entry announces.
 MENU_SHORTCUTS = {"Bild kopieren": "Ctrl+C", "Bild speichern …": "Ctrl+S", "Daten exportieren …": "Ctrl+E"}
 NEW_SHORTCUTS = {"Daten exportieren …"}
+# After them, the submenu of the window's zoom.
+MENU_SUBMENUS = ("Größe",)
 
 # Read-outs at start: (name, German text, English text). The separations are
 # those of the first row, 1894.3.
@@ -373,7 +375,7 @@ class ProgramRun:
             return
         items = [item for item in self.atspi.snapshot(event.source).children if item.role == "menu item"]
         entries = {item.name: key_binding(item.accessible) for item in items}
-        names = list(MENU_SHORTCUTS)
+        names = list(MENU_SHORTCUTS) + list(MENU_SUBMENUS)
         self.checks.report("right-click menu's entries", list(entries) == names, f"expected {names}, got {list(entries)}")
         for name, shortcut in MENU_SHORTCUTS.items():
             check = self.checks.known_missing if name in NEW_SHORTCUTS else self.checks.report

@@ -121,6 +121,7 @@ class XSession:
         self.runtime_dir: Path | None = None
         self._xvfb: subprocess.Popen | None = None
         self._programs: list[Program] = []
+        self._panels: list[Panel] = []
 
     # --- the server ---------------------------------------------------------
 
@@ -150,6 +151,9 @@ class XSession:
         return self
 
     def close(self) -> None:
+        for panel in self._panels:
+            panel.close()
+        self._panels.clear()
         for program in self._programs:
             program.end()
         self._programs.clear()
@@ -216,6 +220,14 @@ class XSession:
             time.sleep(0.1)
         return manager
 
+    def reserve_bottom(self, height: int) -> Panel:
+        """A panel along the bottom of the screen, `height` pixels high, as a
+        taskbar is: a dock window that asks the window manager to keep that
+        strip free (_NET_WM_STRUT_PARTIAL). It stays until the session ends."""
+        panel = Panel(self.display, height)
+        self._panels.append(panel)
+        return panel
+
     def window_manager_running(self) -> bool:
         """Another client holds SubstructureRedirect on the root window, the
         mark of a window manager: asking for it too fails with BadAccess."""
@@ -275,6 +287,13 @@ class XSession:
             key, _, value = line.partition("=")
             values[key] = int(value)
         return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
+
+    def client_area(self, window: int) -> tuple[int, int, int, int]:
+        """x, y, width, height of a window's own area on the screen, without
+        the frame a window manager puts around it (xdotool's geometry counts
+        the frame's offset twice for a framed window)."""
+        with _XDisplay(self.display) as x:
+            return x.client_area(window)
 
     def request_close(self, window: int) -> None:
         """What a window manager's close box does: a WM_PROTOCOLS client
@@ -376,6 +395,9 @@ class _XErrorEvent(ctypes.Structure):
 _ErrorHandler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.POINTER(_XErrorEvent))
 
 _CLIENT_MESSAGE = 33
+_PROP_MODE_REPLACE = 0
+_XA_ATOM = 4
+_XA_CARDINAL = 6
 _SUBSTRUCTURE_REDIRECT_MASK = 1 << 20
 _BAD_ACCESS = 10
 _xlib = None
@@ -397,10 +419,50 @@ def _load_xlib():
         lib.XDefaultRootWindow.restype = ctypes.c_ulong
         lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
         lib.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        lib.XDisplayWidth.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        lib.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        lib.XCreateSimpleWindow.restype = ctypes.c_ulong
+        lib.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + [ctypes.c_uint] * 3 + [ctypes.c_ulong] * 2
+        lib.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
+        lib.XMapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        uint_p, int_p, ulong_p = ctypes.POINTER(ctypes.c_uint), ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong)
+        lib.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ulong_p, int_p, int_p, uint_p, uint_p, uint_p, uint_p]
+        lib.XTranslateCoordinates.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, int_p, int_p, ulong_p]
         lib.XSetErrorHandler.restype = ctypes.c_void_p
         lib.XSetErrorHandler.argtypes = [ctypes.c_void_p]
         _xlib = lib
     return _xlib
+
+
+class Panel:
+    """A dock window along the bottom of the screen that reserves its strip,
+    on a connection of its own that lives as long as the panel."""
+
+    def __init__(self, display: str | None, height: int):
+        self._x = _XDisplay(display).__enter__()
+        lib, handle = self._x.lib, self._x.handle
+        width, screen_height = lib.XDisplayWidth(handle, 0), lib.XDisplayHeight(handle, 0)
+        root = lib.XDefaultRootWindow(handle)
+        self.window = lib.XCreateSimpleWindow(handle, root, 0, screen_height - height, width, height, 0, 0, 0x303030)
+
+        def atom(name: bytes) -> int:
+            return lib.XInternAtom(handle, name, False)
+
+        def set_longs(name: bytes, kind: int, values: list[int]) -> None:
+            data = (ctypes.c_long * len(values))(*values)
+            lib.XChangeProperty(handle, self.window, atom(name), kind, 32, _PROP_MODE_REPLACE, data, len(values))
+
+        set_longs(b"_NET_WM_WINDOW_TYPE", _XA_ATOM, [atom(b"_NET_WM_WINDOW_TYPE_DOCK")])
+        # left, right, top, bottom, then the start and end of each strip.
+        set_longs(b"_NET_WM_STRUT_PARTIAL", _XA_CARDINAL, [0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, width - 1])
+        set_longs(b"_NET_WM_STRUT", _XA_CARDINAL, [0, 0, 0, height])
+        lib.XMapWindow(handle, self.window)
+        lib.XSync(handle, False)
+
+    def close(self) -> None:
+        if self._x is not None:
+            self._x.__exit__(None, None, None)
+            self._x = None
 
 
 class _XDisplay:
@@ -430,6 +492,17 @@ class _XDisplay:
         if not self.lib.XSendEvent(self.handle, window, False, 0, ctypes.byref(event)):
             raise SessionError("XSendEvent failed")
         self.lib.XFlush(self.handle)
+
+    def client_area(self, window: int) -> tuple[int, int, int, int]:
+        root, child = ctypes.c_ulong(), ctypes.c_ulong()
+        x, y, screen_x, screen_y = ctypes.c_int(), ctypes.c_int(), ctypes.c_int(), ctypes.c_int()
+        width, height, border, depth = ctypes.c_uint(), ctypes.c_uint(), ctypes.c_uint(), ctypes.c_uint()
+        if not self.lib.XGetGeometry(self.handle, window, ctypes.byref(root), ctypes.byref(x), ctypes.byref(y),
+                                     ctypes.byref(width), ctypes.byref(height), ctypes.byref(border), ctypes.byref(depth)):
+            raise SessionError(f"no geometry for window {window}")
+        self.lib.XTranslateCoordinates(self.handle, window, root.value, 0, 0, ctypes.byref(screen_x),
+                                       ctypes.byref(screen_y), ctypes.byref(child))
+        return screen_x.value, screen_y.value, width.value, height.value
 
     def substructure_redirect_taken(self) -> bool:
         errors = []

@@ -92,6 +92,24 @@ inline const ControlCase kDesignedControls[] = {
 };
 // clang-format on
 
+// The case of the control named `name`; nullptr for a name not in the table.
+inline const ControlCase* designedControl(const QString& name) {
+    const auto* found =
+        std::find_if(std::begin(kDesignedControls), std::end(kDesignedControls),
+                     [&](const ControlCase& c) { return QString::fromLatin1(c.name) == name; });
+    return found != std::end(kDesignedControls) ? found : nullptr;
+}
+
+// The designed place of a control in the window's coordinates: its place
+// moved by the places of its parents up to the window.
+inline QRect placeInWindow(const ControlCase& control) {
+    QRect place = control.place;
+    for (const ControlCase* parent = designedControl(QString::fromLatin1(control.parent));
+         parent != nullptr; parent = designedControl(QString::fromLatin1(parent->parent)))
+        place.translate(parent->place.topLeft());
+    return place;
+}
+
 // The controls whose captions wrap onto further lines.
 inline bool wrapsItsCaption(const QString& name) {
     static const QString kWrapping[] = {

@@ -5,7 +5,7 @@
 //
 // What differs from program to program comes from flags on its command line,
 // which CMake passes (gtest_discover_tests' EXTRA_ARGS) and TestOptions.h
-// lists: the screen, the zoom, the language, the visual style and the fonts.
+// lists: the screen, the language, the visual style and the fonts.
 // Without any, as when CTest lists the tests, the program runs on Qt's
 // offscreen platform (unless QT_QPA_PLATFORM names another) in German.
 //
@@ -17,7 +17,6 @@
 #ifndef SIRIUS_TEST_GUI_ONLY
 #include "controls/VisualStyle.h"
 #include "startup/Application.h"
-#include "startup/CommandLine.h"
 #include "startup/Language.h"
 
 #include <QApplication>
@@ -57,21 +56,12 @@ bool readFlags(int& argc, char** argv, QString& reason) {
             argv[kept++] = argv[i]; // Qt's own arguments, if any
         } else if (argument.startsWith(QLatin1String("--screen="))) {
             read.screen = value("--screen");
-        } else if (argument.startsWith(QLatin1String("--zoom="))) {
-            read.zoom = value("--zoom");
         } else if (argument.startsWith(QLatin1String("--lang="))) {
             read.language = value("--lang");
         } else if (argument == QLatin1String("--style")) {
             read.style = true;
         } else if (argument == QLatin1String("--fonts=dejavu-only")) {
             read.dejaVuOnly = true;
-        } else if (argument.startsWith(QLatin1String("--expect-ratio="))) {
-            bool ok = false;
-            read.expectedRatio = value("--expect-ratio").toDouble(&ok);
-            if (!ok) {
-                reason = argument;
-                return false;
-            }
         } else {
             reason = argument;
             return false;
@@ -148,16 +138,10 @@ int main(int argc, char** argv) {
     }
 
 #ifdef SIRIUS_TEST_GUI_ONLY
-    if (!options.zoom.isEmpty() || !options.language.isEmpty() || options.style)
-        return fail(QStringLiteral("--zoom, --lang and --style need the window's test main"));
+    if (!options.language.isEmpty() || options.style)
+        return fail(QStringLiteral("--lang and --style need the window's test main"));
     QGuiApplication application(argc, argv);
 #else
-    if (!options.zoom.isEmpty()) {
-        const std::optional<sirius::Zoom> zoom = sirius::parseZoom(options.zoom);
-        if (!zoom)
-            return fail(QStringLiteral("not a zoom: %1").arg(options.zoom));
-        sirius::applyZoom(*zoom, argc, argv);
-    }
     QApplication application(argc, argv);
     sirius::installFontSubstitutes();
     if (!options.language.isEmpty()) {

@@ -10,40 +10,6 @@
 namespace sirius {
 namespace {
 
-struct FitCase {
-    const char* name;
-    QSize available;
-    double zoom;
-};
-
-class FitZoomTest : public ::testing::TestWithParam<FitCase> {};
-
-// The layout's content is 1016 x 720 logical pixels; the height decides on
-// every landscape screen.
-TEST_P(FitZoomTest, LargestStepAtWhichTheLayoutFits) {
-    const FitCase& c = GetParam();
-    const double zoom = fitZoom(c.available);
-    EXPECT_DOUBLE_EQ(zoom, c.zoom);
-    EXPECT_LE(kLayoutContentSize.width() * zoom, c.available.width());
-    EXPECT_LE(kLayoutContentSize.height() * zoom, c.available.height());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Screens, FitZoomTest,
-    ::testing::Values(FitCase{"Laptop1366x768", {1366, 768}, 1.05},     // 768 / 720 = 1.067
-                      FitCase{"Projector1920x1080", {1920, 1080}, 1.5}, // exactly 1080 / 720
-                      FitCase{"Monitor3840x2160", {3840, 2160}, 3.0},
-                      FitCase{"FullHdWithPanel", {1920, 1040}, 1.4}, // 1040 / 720 = 1.444
-                      FitCase{"PortraitScreen", {1080, 1920}, 1.05}, // 1080 / 1016 = 1.063
-                      FitCase{"SmallScreen", {640, 480}, 0.6}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(FitZoomTest, StaysWithinTheZoomsTheProgramTakes) {
-    EXPECT_DOUBLE_EQ(fitZoom({7680 * 2, 4320 * 2}), kLargestZoom);
-    EXPECT_DOUBLE_EQ(fitZoom({320, 200}), kSmallestZoom);
-    EXPECT_DOUBLE_EQ(fitZoom({}), 1.0); // no screen to ask
-}
-
 TEST(ParseZoomTest, TakesFitAndFactorsInRange) {
     const std::pair<const char*, std::optional<double>> cases[] = {
         {"1.5", 1.5},

@@ -9,6 +9,7 @@
 #include "controls/RadioButton.h"
 #include "controls/ReadOnlyEdit.h"
 #include "window/MainWindow.h"
+#include "window/ZoomMenu.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -50,6 +51,16 @@ TEST_F(EnglishWindowTest, CaptionsAndTitleAreEnglish) {
     }
     EXPECT_EQ(form.trueSeparationReadout->accessibleName(),
               QStringLiteral("True separation (in space) in arcseconds"));
+}
+
+TEST_F(EnglishWindowTest, TheSizeMenuIsEnglish) {
+    EXPECT_EQ(form.zoomMenu->title(), QStringLiteral("Size"));
+    QStringList entries;
+    for (const QAction* action : form.zoomMenu->actions())
+        entries << action->text();
+    EXPECT_EQ(entries, QStringList({QStringLiteral("Larger"), QStringLiteral("Smaller"),
+                                    QStringLiteral("Original size 100 %"),
+                                    QStringLiteral("Fit to window")}));
 }
 
 // With the fonts the program is made for, no English caption needs more room

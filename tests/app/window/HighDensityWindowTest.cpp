@@ -10,6 +10,8 @@
 #include "controls/PaintBox.h"
 #include "controls/RadioButton.h"
 #include "window/MainWindow.h"
+#include "window/WindowZoom.h"
+#include "window/ZoomSteps.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -152,6 +154,27 @@ TEST_F(HighDensityWindowTest, TheOrbitViewShowsItsFrameOneToOne) {
     const QImage window = shownImage(form.get());
     EXPECT_TRUE(showsOneToOne(window, QPoint(device(8), device(8)), buffer,
                               markers.adjusted(-4, -4, 4, 4)));
+}
+
+// The desktop's scaling and the window's zoom multiply: at a zoom of 1.5 the
+// pictures are drawn for the screen's ratio times 1.5 (2.25 device pixels per
+// designed pixel at 1.5) and still shown one to one.
+TEST_F(HighDensityWindowTest, TheZoomMultipliesWithTheScreensRatio) {
+    dismissPreparationScreen();
+    form->resize(kLayoutContentSize * 1.5);
+    form->zoom().setFactor(1.5);
+    QApplication::processEvents();
+    const double expected = pictureRatio(ratio * 1.5);
+    const QImage& buffer = *form->skyViews().trackBuffer();
+    EXPECT_EQ(buffer.devicePixelRatio(), expected);
+    EXPECT_EQ(buffer.size(), pictureDeviceSize(QSize(kTrackViewWidth, kTrackViewHeight), expected));
+    EXPECT_EQ(form->currentTrackChart->picture().devicePixelRatio(), expected);
+    EXPECT_EQ(form->informationPicture->picture().devicePixelRatio(), expected);
+    const QImage shown = shownImage(form->trackPaintBox);
+    const QRect both = shown.rect() & buffer.rect();
+    EXPECT_GE(shown.width(), buffer.width() - 1);
+    EXPECT_TRUE(
+        differences(shown.copy(both), buffer.copy(both).convertToFormat(shown.format())).isEmpty());
 }
 
 // The picture lies at logical (22, 5) in the window, a fractional device place

@@ -2,6 +2,7 @@
 
 #include "FormFixture.h"
 #include "export/TableExport.h"
+#include "window/ZoomMenu.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -110,7 +111,10 @@ protected:
 
 TEST_F(SkyViewMenuTest, OffersThreeActionsTheWindowHoldsTheShortcutsOf) {
     const QList<QAction*> actions = menu->actions();
-    ASSERT_EQ(actions.size(), 3);
+    // Then, after a separator, the window's submenu "Größe" (ZoomWindowTest).
+    ASSERT_EQ(actions.size(), 5);
+    EXPECT_TRUE(actions[3]->isSeparator());
+    EXPECT_EQ(actions[4]->menu(), form->zoomMenu);
     EXPECT_EQ(actions[0]->text(), QStringLiteral("Bild kopieren"));
     EXPECT_EQ(actions[1]->text(), QStringLiteral("Bild speichern …"));
     EXPECT_EQ(actions[2]->text(), QStringLiteral("Daten exportieren …"));

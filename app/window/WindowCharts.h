@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ChartSelection.h"
+#include "Charts.h"
+#include "EphemerisTable.h"
+
+#include <memory>
+#include <variant>
+#include <vector>
+
+namespace sirius {
+
+class ImageControl;
+
+// The seven chart pictures in the window's image controls, drawn from the
+// table at the ratio of device pixels to logical pixels the views are shown
+// at. At the start-up all seven are drawn. When the ratio changes (a zoom),
+// the charts on show are drawn anew at once and the others dropped, to be
+// drawn when they are first needed: a zoom step then draws one chart instead
+// of seven, and the charts nobody looks at take no memory.
+class WindowCharts {
+public:
+    struct Chart {
+        ImageControl* image;
+        std::variant<TrackChart, OrbitChart> contents;
+    };
+
+    WindowCharts(const EphemerisTable& table, std::vector<Chart> charts);
+    ~WindowCharts();
+    WindowCharts(const WindowCharts&) = delete;
+    WindowCharts& operator=(const WindowCharts&) = delete;
+
+    // All seven, once the table is computed.
+    void drawAll(double ratio);
+    // A new ratio: the charts whose controls are not hidden are drawn anew, the
+    // others dropped. Before drawAll it only notes the ratio.
+    void setRatio(double ratio);
+    // Draws the chart of `image` if it has none at the current ratio; nothing
+    // for a control that holds no chart, or before drawAll.
+    void ensureDrawn(ImageControl* image);
+
+private:
+    void draw(const Chart& chart);
+
+    const EphemerisTable& table_;
+    std::vector<Chart> charts_;
+    double ratio_ = 1.0;
+    bool drawn_ = false;                    // drawAll has run
+    std::unique_ptr<ChartPainter> painter_; // for ratio_, made when first needed
+};
+
+} // namespace sirius
