@@ -196,7 +196,8 @@ TimePlot::TimePlot(const EphemerisTable& table, RowRange rows, YearText yearText
       periastra_(findPeriastra(table, rows)), apastra_(findApastra(table, rows)) {
     for (const TimeSeries series : kAllSeries) {
         std::vector<double>& values = values_[index(series)];
-        values.reserve(static_cast<std::size_t>(rows.last - rows.first + 1));
+        const int count = rows.last - rows.first + 1;
+        values.reserve(static_cast<std::size_t>(count));
         for (int n = rows.first; n <= rows.last; ++n)
             values.push_back(timeSeriesValue(series, table[n]));
     }

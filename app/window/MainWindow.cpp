@@ -17,6 +17,7 @@
 #include "controls/ReadOnlyEdit.h"
 #include "controls/ScrollBar.h"
 #include "controls/Shape.h"
+#include "lesson/GraphWindow.h"
 #include "window/SkyViewMenu.h"
 
 #include <QLabel>
@@ -223,11 +224,17 @@ MainWindow::MainWindow(Language language, QWidget* parent)
     navigation_ = std::make_unique<TimeNavigation>(*this, controls, playback_, *table_);
     animation_ = std::make_unique<Animation>(*this, controls, *navigation_, playback_);
     bindHandlers();
-    skyViewMenu =
-        new SkyViewMenu(*this, {trackView, orbitView}, *table_, [this] { return shownFrame(); });
+    skyViewMenu = new SkyViewMenu(
+        *this, {trackView, orbitView}, *table_, [this] { return shownFrame(); });
+    connect(skyViewMenu->showGraphAction(), &QAction::triggered, this,
+            [this] { openGraphWindow(); });
 }
 
-MainWindow::~MainWindow() = default;
+// The graph window reads the table and the playback state and is the time
+// navigation's observer: it goes before them.
+MainWindow::~MainWindow() {
+    delete graphWindow;
+}
 
 // Children of the window, back to front; graphic controls (shapes, pictures,
 // labels, paint boxes) are painted behind the windowed controls of the same parent.

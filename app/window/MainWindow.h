@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace sirius {
 
+class GraphWindow;
 class ImageControl;
 class Panel;
 class PaintBox;
@@ -35,7 +36,7 @@ struct FrameOnShow;
 // fixed. Each control carries its name from the window's layout tables as
 // its objectName, set where it is made (MainWindow.cpp).
 //
-// The class spans five files, each named for what it holds:
+// The class spans six files, each named for what it holds:
 //   MainWindow.cpp               the control tree: places, captions, colours,
 //                                fonts, and which handler each control calls;
 //   MainWindowAccessibility.cpp  the names a screen reader announces and the
@@ -45,7 +46,8 @@ struct FrameOnShow;
 //   MainWindowModes.cpp          the mode buttons, the star choice and the
 //                                chart options;
 //   MainWindowFrames.cpp         which chart and which frame the checked
-//                                buttons call for.
+//                                buttons call for;
+//   MainWindowGraph.cpp          the graph over time, opened from the window.
 // Time navigation and the animation are classes of their own (playback/),
 // which the window owns and forwards to. The window owns the table it
 // computes at start-up and the playback state its handlers share.
@@ -138,8 +140,10 @@ public:
     QLabel* progressLabel = nullptr;
     ProgressBar* progressBar = nullptr;
 
-    // The right-click menu of both views: copy, save and export.
+    // The right-click menu of both views: copy, save, export and the graph.
     SkyViewMenu* skyViewMenu = nullptr;
+    // The graph over time, a window of its own; null until first opened.
+    GraphWindow* graphWindow = nullptr;
 
     // The charts the two views draw their frames on.
     ImageControl* currentTrackChart = nullptr;
@@ -186,6 +190,10 @@ public:
     void onTrackChartOptionChosen();
     // An orbit chart option has been checked; `chart` is the chart it stands for.
     void onOrbitChartOptionChosen(ImageControl* chart);
+
+    // "Verlauf …" and Ctrl+D (MainWindowGraph.cpp): opens the graph over
+    // time, or raises it where it is open. Nothing before the table is there.
+    void openGraphWindow();
 
     // Charts and frames (MainWindowFrames.cpp).
     void selectTrackBackground() override;
