@@ -60,6 +60,39 @@
     </message>
 </context>
 <context>
+    <name>FileSaver</name>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Daten exportieren</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <source>sirius-tabelle.csv</source>
+        <translation>sirius-table.csv</translation>
+    </message>
+    <message>
+        <source>CSV-Tabellen (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>Speichern fehlgeschlagen</source>
+        <translation>Saving failed</translation>
+    </message>
+    <message>
+        <source>„%1“ konnte nicht gespeichert werden:
+%2</source>
+        <translation>“%1” could not be saved:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>InformationText</name>
     <message>
         <source>Kein Informationstext für die Sprache „%1“</source>
@@ -168,6 +201,57 @@
     </message>
 </context>
 <context>
+    <name>TimePlot</name>
+    <message>
+        <source>Abstand [″]</source>
+        <translation>Separation [″]</translation>
+    </message>
+    <message>
+        <source>Winkel [°]</source>
+        <translation>Angle [°]</translation>
+    </message>
+    <message>
+        <source>Versatz [″]</source>
+        <translation>Offset [″]</translation>
+    </message>
+    <message>
+        <source>Abstand [AE]</source>
+        <translation>Separation [AU]</translation>
+    </message>
+    <message>
+        <source>Abstand der beiden Sterne</source>
+        <translation>Separation of the two stars</translation>
+    </message>
+    <message>
+        <source>Positionswinkel von Sirius B, von Sirius A aus gesehen (von Norden über Osten)</source>
+        <translation>Position angle of Sirius B seen from Sirius A (from north through east)</translation>
+    </message>
+    <message>
+        <source>Versatz von Sirius A gegen die gerade Bahn des Schwerpunkts (+ westlich, − östlich)</source>
+        <translation>Offset of Sirius A from the straight path of the centre of mass (+ west, − east)</translation>
+    </message>
+    <message>
+        <source>wirklich (im Weltraum)</source>
+        <translation>true (in space)</translation>
+    </message>
+    <message>
+        <source>scheinbar (am Himmel)</source>
+        <translation>apparent (on the sky)</translation>
+    </message>
+    <message>
+        <source>Periastron</source>
+        <translation>Periastron</translation>
+    </message>
+    <message>
+        <source>Apastron</source>
+        <translation>Apastron</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <translation>Year</translation>
+    </message>
+</context>
+<context>
     <name>VisualStyle</name>
     <message>
         <source>unlesbare Zeile „%1“</source>
@@ -192,6 +276,41 @@
     <message>
         <source>Der visuelle Stil „%1“ kann nicht angewendet werden: %2. Das Programm läuft mit der Standarddarstellung weiter.</source>
         <translation>The visual style &quot;%1&quot; cannot be applied: %2. The program continues with the default look.</translation>
+    </message>
+</context>
+<context>
+    <name>sirius::GraphMenu</name>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Bild speichern …</source>
+        <translation>Save picture …</translation>
+    </message>
+    <message>
+        <source>Daten exportieren …</source>
+        <translation>Export data …</translation>
+    </message>
+    <message>
+        <source>sirius-verlauf-%1.png</source>
+        <comment>proposed file name of the graph: the cursor&apos;s year</comment>
+        <translation>sirius-over-time-%1.png</translation>
+    </message>
+</context>
+<context>
+    <name>sirius::GraphWindow</name>
+    <message>
+        <source>Ein Klick oder Ziehen in den Kurven stellt die Zeit ein; die Tasten der Zeitleiste wirken auch hier.</source>
+        <translation>A click or drag in the plots sets the time; the keys of the time bar work here too.</translation>
+    </message>
+    <message>
+        <source>Jahr %1 · Abstand scheinbar %2″ (%3 AE), wirklich %4″ (%5 AE) · Positionswinkel %6° · Versatz von Sirius A %7″</source>
+        <translation>Year %1 · separation apparent %2″ (%3 AU), true %4″ (%5 AU) · position angle %6° · offset of Sirius A %7″</translation>
+    </message>
+    <message>
+        <source>Verlauf – Bewegung des Sirius-Systems</source>
+        <translation>Over time – Motion of the Sirius System</translation>
     </message>
 </context>
 <context>
@@ -431,34 +550,8 @@
         <translation>sirius-%1-%2.png</translation>
     </message>
     <message>
-        <source>Bild speichern</source>
-        <translation>Save picture</translation>
-    </message>
-    <message>
-        <source>PNG-Bilder (*.png)</source>
-        <translation>PNG pictures (*.png)</translation>
-    </message>
-    <message>
-        <source>Daten exportieren</source>
-        <translation>Export data</translation>
-    </message>
-    <message>
-        <source>sirius-tabelle.csv</source>
-        <translation>sirius-table.csv</translation>
-    </message>
-    <message>
-        <source>CSV-Tabellen (*.csv)</source>
-        <translation>CSV tables (*.csv)</translation>
-    </message>
-    <message>
-        <source>Speichern fehlgeschlagen</source>
-        <translation>Saving failed</translation>
-    </message>
-    <message>
-        <source>„%1“ konnte nicht gespeichert werden:
-%2</source>
-        <translation>“%1” could not be saved:
-%2</translation>
+        <source>Verlauf …</source>
+        <translation>Over time …</translation>
     </message>
 </context>
 </TS>
