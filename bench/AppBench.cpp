@@ -43,10 +43,20 @@ std::unique_ptr<MainWindow> startedForm() {
 // One frame step without its pause (frame, read-outs, message processing), as
 // START runs it: each benchmark iteration is one START with the pause set to
 // nothing, stopped by "Stopp" from inside the run after kFramesPerRun frame
-// steps. Argument 0: coupled mode with both stars (track view); 1: ellipse mode.
+// steps. First argument ("view") 0: coupled mode with both stars (track view);
+// 1: ellipse mode. Second ("graph") 1: with the graph over time open beside
+// the window, its cursor following every frame. The screen's device pixel
+// ratio is the platform's: for ratio 2, run with
+// QT_QPA_PLATFORM=offscreen:configfile=tests/support/offscreen-1280x1024-dpr2.json.
 void BM_FrameStep(benchmark::State& state) {
     constexpr int kFramesPerRun = 200;
     auto form = startedForm();
+    if (state.range(1) == 1) {
+        form->openGraphWindow();
+        // Shown and painted once before the frames are timed.
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+    }
     QPushButton* start = form->trackStartButton;
     if (state.range(0) == 1) {
         form->ellipseMode->setChecked(true);
@@ -71,7 +81,10 @@ void BM_FrameStep(benchmark::State& state) {
     state.counters["per frame step"] = benchmark::Counter(
         static_cast<double>(frameSteps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FrameStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameStep)
+    ->ArgNames({"view", "graph"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // The pause after a frame is delayCount iterations of busyDelay; the rate
 // (iterations per second, divide by 1000 for per millisecond) tells how long
