@@ -17,6 +17,7 @@
 #include "controls/ReadOnlyEdit.h"
 #include "controls/ScrollBar.h"
 #include "controls/Shape.h"
+#include "lesson/LessonTools.h"
 #include "window/SkyViewMenu.h"
 
 #include <QLabel>
@@ -225,6 +226,7 @@ MainWindow::MainWindow(Language language, QWidget* parent)
     bindHandlers();
     skyViewMenu =
         new SkyViewMenu(*this, {trackView, orbitView}, *table_, [this] { return shownFrame(); });
+    lessonTools = new LessonTools(*this);
 }
 
 MainWindow::~MainWindow() = default;

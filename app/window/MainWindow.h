@@ -18,6 +18,7 @@ class QPushButton;
 namespace sirius {
 
 class ImageControl;
+class LessonTools;
 class Panel;
 class PaintBox;
 class ProgressBar;
@@ -140,6 +141,8 @@ public:
 
     // The right-click menu of both views: copy, save and export.
     SkyViewMenu* skyViewMenu = nullptr;
+    // Going to a year or an event, the measuring ruler, the lesson's scene.
+    LessonTools* lessonTools = nullptr;
 
     // The charts the two views draw their frames on.
     ImageControl* currentTrackChart = nullptr;
@@ -196,6 +199,11 @@ public:
     FrameMode chosenFrameMode() const;
     // The last frame drawn: its picture, mode and row, and the year offset.
     FrameOnShow shownFrame() const;
+
+signals:
+    // The start-up work has ended: the table, the charts and the first frame
+    // are there, and "Simulation" can be clicked.
+    void startUpFinished();
 
 protected:
     void showEvent(QShowEvent* event) override;
