@@ -108,9 +108,17 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(SkyViewMenuTest, OffersThreeActionsTheWindowHoldsTheShortcutsOf) {
+// Its own three actions; the lesson's entries follow them (LessonTools.h).
+TEST_F(SkyViewMenuTest, OffersItsActionsTheWindowHoldsTheShortcutsOf) {
     const QList<QAction*> actions = menu->actions();
-    ASSERT_EQ(actions.size(), 3);
+    QStringList texts;
+    for (const QAction* action : actions)
+        texts << action->text();
+    ASSERT_EQ(texts,
+              (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
+                           QStringLiteral("Daten exportieren …"), QString(),
+                           QStringLiteral("Gehe zu Jahr …"), QStringLiteral("Springe zu")}));
+    EXPECT_TRUE(actions[3]->isSeparator());
     EXPECT_EQ(actions[0]->text(), QStringLiteral("Bild kopieren"));
     EXPECT_EQ(actions[1]->text(), QStringLiteral("Bild speichern …"));
     EXPECT_EQ(actions[2]->text(), QStringLiteral("Daten exportieren …"));
