@@ -3,7 +3,7 @@
 #include "CalendarYear.h"
 #include "CentreLineOffset.h"
 #include "ChartText.h"
-#include "Parallax.h"
+#include "OrbitConstants.h"
 #include "PositionAngle.h"
 #include "ViewMapping.h"
 
@@ -610,7 +610,7 @@ private:
         painter_.restore();
     }
 
-    static constexpr double kParallax = static_cast<double>(kParallaxArcsec); // [arcsec]
+    static constexpr double kParallax = static_cast<double>(orbit::kParallaxArcsec); // [arcsec]
 
     const TimePlot& plot_;
     QPainter painter_;

@@ -1,7 +1,7 @@
 #include "lesson/GraphWindow.h"
 
 #include "CalendarYear.h"
-#include "Parallax.h"
+#include "OrbitConstants.h"
 #include "ReadoutFormat.h"
 #include "ScrollPosition.h"
 #include "TimeNavigation.h"
@@ -147,6 +147,8 @@ void GraphWindow::showHover(int row) {
                               "Tasten der Zeitleiste wirken auch hier."));
         return;
     }
+    constexpr auto kAstronomicalUnitsPerArcsecond =
+        static_cast<double>(orbit::kAstronomicalUnitsPerArcsecond);
     const TimePlot& plot = view->plot();
     const double apparent = plot.value(TimeSeries::ApparentSeparation, row);
     const double trueSeparation = plot.value(TimeSeries::TrueSeparation, row);
@@ -154,8 +156,8 @@ void GraphWindow::showHover(int row) {
         tr("Jahr %1 · Abstand scheinbar %2″ (%3 AE), wirklich %4″ (%5 AE) · Positionswinkel "
            "%6° · Versatz von Sirius A %7″")
             .arg(formatYear(calendarYear(links_.table[row].t, view->yearOffset())),
-                 formatSeparation(apparent), number(arcsecToAu(apparent), 2),
-                 formatSeparation(trueSeparation), number(arcsecToAu(trueSeparation), 2),
+                 formatSeparation(apparent), number(apparent * kAstronomicalUnitsPerArcsecond, 2),
+                 formatSeparation(trueSeparation), number(trueSeparation * kAstronomicalUnitsPerArcsecond, 2),
                  number(plot.value(TimeSeries::PositionAngle, row), 1),
                  number(plot.value(TimeSeries::CentreLineOffset, row), 4)));
 }

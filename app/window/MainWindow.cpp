@@ -18,6 +18,7 @@
 #include "controls/ScrollBar.h"
 #include "controls/Shape.h"
 #include "lesson/GraphWindow.h"
+#include "lesson/LessonTools.h"
 #include "window/SkyViewMenu.h"
 
 #include <QLabel>
@@ -228,6 +229,7 @@ MainWindow::MainWindow(Language language, QWidget* parent)
         *this, {trackView, orbitView}, *table_, [this] { return shownFrame(); });
     connect(skyViewMenu->showGraphAction(), &QAction::triggered, this,
             [this] { openGraphWindow(); });
+    lessonTools = new LessonTools(*this);
 }
 
 // The graph window reads the table and the playback state and is the time

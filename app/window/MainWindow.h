@@ -19,6 +19,7 @@ namespace sirius {
 
 class GraphWindow;
 class ImageControl;
+class LessonTools;
 class Panel;
 class PaintBox;
 class ProgressBar;
@@ -144,6 +145,8 @@ public:
     SkyViewMenu* skyViewMenu = nullptr;
     // The graph over time, a window of its own; null until first opened.
     GraphWindow* graphWindow = nullptr;
+    // Going to a year or an event, the measuring ruler, the lesson's scene.
+    LessonTools* lessonTools = nullptr;
 
     // The charts the two views draw their frames on.
     ImageControl* currentTrackChart = nullptr;
@@ -204,6 +207,11 @@ public:
     FrameMode chosenFrameMode() const;
     // The last frame drawn: its picture, mode and row, and the year offset.
     FrameOnShow shownFrame() const;
+
+signals:
+    // The start-up work has ended: the table, the charts and the first frame
+    // are there, and "Simulation" can be clicked.
+    void startUpFinished();
 
 protected:
     void showEvent(QShowEvent* event) override;

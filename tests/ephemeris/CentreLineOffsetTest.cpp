@@ -1,7 +1,7 @@
 #include "CentreLineOffset.h"
 
 #include "ComputedTable.h"
-#include "Parallax.h"
+#include "OrbitConstants.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -42,8 +42,9 @@ TEST(CentreLineOffsetTest, WestOfTheLineIsPositive) {
 
 // 1″ at the distance of Sirius (parallax 0.37921″) spans 2.637 AU.
 TEST(ParallaxTest, AnArcsecondSpans2Point637AstronomicalUnits) {
-    EXPECT_NEAR(static_cast<double>(arcsecToAu(1.0L)), 2.637, 5e-4);
-    EXPECT_NEAR(static_cast<double>(arcsecToAu(kParallaxArcsec)), 1.0, 1e-15);
+    EXPECT_NEAR(static_cast<double>(orbit::kAstronomicalUnitsPerArcsecond), 2.637, 5e-4);
+    EXPECT_NEAR(static_cast<double>(orbit::kParallaxArcsec * orbit::kAstronomicalUnitsPerArcsecond),
+                1.0, 1e-15);
 }
 
 } // namespace

@@ -54,6 +54,20 @@ TEST(OrbitEventsTest, ApastraHalfAPeriodLater) {
     EXPECT_EQ(yearText(apastra[2], kLaterWindow), "2019.6");
 }
 
+// The rows of the turns and the separations there: a (1 - e) and a (1 + e)
+// of the relative orbit (7.4957″, e = 0.5914).
+TEST(OrbitEventsTest, TurnsAtTheirRowsAndSeparations) {
+    const EphemerisTable& table = computedTable();
+    const std::vector<int> periastra = findPeriastra(table, kShownRows);
+    const std::vector<int> apastra = findApastra(table, kShownRows);
+    EXPECT_EQ(periastra, (std::vector<int>{1, 502, 1004}));
+    EXPECT_EQ(apastra, (std::vector<int>{252, 753, 1254}));
+    for (const int row : periastra)
+        EXPECT_NEAR(table[row].trueSeparation, 3.0626, 5e-4) << row;
+    for (const int row : apastra)
+        EXPECT_NEAR(table[row].trueSeparation, 11.9288, 5e-4) << row;
+}
+
 // A range's ends are judged with the rows beyond them: a slope cut off by
 // the range is no turn; the last computed row, with nothing after it, never is.
 TEST(OrbitEventsTest, TheEndsOfARangeCountOnlyWhereTheSeparationTurns) {
@@ -95,7 +109,10 @@ TEST(OrbitEventsTest, SmallestAndLargestApparentSeparation) {
     const int largest = findLargestApparentSeparation(table, kShownRows);
     EXPECT_NEAR(table[smallest].apparentSeparation, 2.5427, 5e-4);
     EXPECT_NEAR(table[largest].apparentSeparation, 11.3335, 5e-4);
+    EXPECT_EQ(smallest, 490);
+    EXPECT_EQ(largest, 1287);
     EXPECT_EQ(yearText(smallest, kLaterWindow), "1943.2");
+    EXPECT_EQ(yearText(largest, kLaterWindow), "2022.9");
     for (int n = kShownRows.first; n <= kShownRows.last; ++n) {
         ASSERT_GE(table[n].apparentSeparation, table[smallest].apparentSeparation) << n;
         ASSERT_LE(table[n].apparentSeparation, table[largest].apparentSeparation) << n;

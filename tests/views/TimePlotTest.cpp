@@ -1,7 +1,7 @@
 #include "TimePlot.h"
 
 #include "ComputedTable.h"
-#include "Parallax.h"
+#include "OrbitConstants.h"
 #include "PixelProbes.h"
 
 #include <QPainter>
@@ -118,7 +118,7 @@ TEST(TimePlotTest, TheAstronomicalUnitsAxisHasItsTicksAtTheParallaxsScale) {
     for (std::size_t i = 0; i < tickMiddles.size(); ++i) {
         const double au = 30.0 - 10.0 * static_cast<double>(i);
         const double expected =
-            plot.yOfValue(TimePanel::Separations, au * static_cast<double>(kParallaxArcsec));
+            plot.yOfValue(TimePanel::Separations, au * static_cast<double>(orbit::kParallaxArcsec));
         EXPECT_NEAR(tickMiddles[i], expected, 1.0) << au << " AU";
     }
 }

@@ -108,14 +108,18 @@ protected:
     QTemporaryDir folder;
 };
 
+// Its own actions; the lesson's entries follow them (LessonTools.h).
 TEST_F(SkyViewMenuTest, OffersItsActionsTheWindowHoldsTheShortcutsOf) {
     const QList<QAction*> actions = menu->actions();
-    ASSERT_EQ(actions.size(), 5);
-    EXPECT_EQ(actions[0]->text(), QStringLiteral("Bild kopieren"));
-    EXPECT_EQ(actions[1]->text(), QStringLiteral("Bild speichern …"));
-    EXPECT_EQ(actions[2]->text(), QStringLiteral("Daten exportieren …"));
+    QStringList texts;
+    for (const QAction* action : actions)
+        texts << action->text();
+    ASSERT_EQ(texts,
+              (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
+                           QStringLiteral("Daten exportieren …"), QString(),
+                           QStringLiteral("Verlauf …"), QStringLiteral("Gehe zu Jahr …"),
+                           QStringLiteral("Springe zu")}));
     EXPECT_TRUE(actions[3]->isSeparator());
-    EXPECT_EQ(actions[4]->text(), QStringLiteral("Verlauf …"));
     EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     EXPECT_EQ(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_TRUE(actions[2]->shortcut().isEmpty());
