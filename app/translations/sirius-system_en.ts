@@ -382,6 +382,36 @@
     </message>
 </context>
 <context>
+    <name>sirius::EventJumpMenu</name>
+    <message>
+        <source>Springe zu</source>
+        <translation>Jump to</translation>
+    </message>
+</context>
+<context>
+    <name>sirius::GoToYearDialog</name>
+    <message>
+        <source>Gehe zu Jahr</source>
+        <translation>Go to year</translation>
+    </message>
+    <message>
+        <source>Jahr von %1 bis %2:</source>
+        <translation>Year from %1 to %2:</translation>
+    </message>
+    <message>
+        <source>Bitte eine Jahreszahl eingeben, zum Beispiel %1.</source>
+        <translation>Please enter a year, for example %1.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Jahreszahl. Beispiel: %2</source>
+        <translation>“%1” is not a year. Example: %2</translation>
+    </message>
+    <message>
+        <source>%1 liegt außerhalb der Tabelle: Jahre von %2 bis %3.</source>
+        <translation>%1 lies outside the table: years from %2 to %3.</translation>
+    </message>
+</context>
+<context>
     <name>sirius::GraphMenu</name>
     <message>
         <source>Bild kopieren</source>
@@ -414,36 +444,6 @@
     <message>
         <source>Verlauf – Bewegung des Sirius-Systems</source>
         <translation>Over time – Motion of the Sirius System</translation>
-    </message>
-</context>
-<context>
-    <name>sirius::EventJumpMenu</name>
-    <message>
-        <source>Springe zu</source>
-        <translation>Jump to</translation>
-    </message>
-</context>
-<context>
-    <name>sirius::GoToYearDialog</name>
-    <message>
-        <source>Gehe zu Jahr</source>
-        <translation>Go to year</translation>
-    </message>
-    <message>
-        <source>Jahr von %1 bis %2:</source>
-        <translation>Year from %1 to %2:</translation>
-    </message>
-    <message>
-        <source>Bitte eine Jahreszahl eingeben, zum Beispiel %1.</source>
-        <translation>Please enter a year, for example %1.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist keine Jahreszahl. Beispiel: %2</source>
-        <translation>“%1” is not a year. Example: %2</translation>
-    </message>
-    <message>
-        <source>%1 liegt außerhalb der Tabelle: Jahre von %2 bis %3.</source>
-        <translation>%1 lies outside the table: years from %2 to %3.</translation>
     </message>
 </context>
 <context>

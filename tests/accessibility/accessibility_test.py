@@ -72,7 +72,7 @@ INFORMATION_PICTURE = "Die Dynamik des Sirius-Systems"
 # The right-click menu of the views, with the shortcut each entry announces
 # (none for the submenu "Springe zu").
 MENU_SHORTCUTS = {"Bild kopieren": "Ctrl+C", "Bild speichern …": "Ctrl+S", "Daten exportieren …": "Ctrl+E",
-                  "Gehe zu Jahr …": "Ctrl+G", "Springe zu": ""}
+                  "Verlauf …": "Ctrl+D", "Gehe zu Jahr …": "Ctrl+G", "Springe zu": ""}
 NEW_SHORTCUTS = {"Daten exportieren …"}
 
 # Read-outs at start: (name, German text, English text). The separations are
