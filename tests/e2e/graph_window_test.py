@@ -124,6 +124,9 @@ def run(program_path: str, work: Path, checks: Checks) -> None:
         except TourError as error:
             checks.report("window ready", False, str(error))
             raise Abort() from error
+        # The lesson's scene: both stars on their wavy paths.
+        tour.stage("coupled", "coupled")
+        tour.stage("sirius-ab", "sirius-ab")
         graph = GraphWindow(session, tour, checks, work / "screenshots")
         graph.open()
         graph.click_sets_time()
