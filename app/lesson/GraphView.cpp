@@ -7,16 +7,32 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
+#include <cmath>
 
 namespace sirius {
 
+namespace {
+
+// The time between two paints of the cursor: one refresh of the screen (a
+// screen that reports no sensible rate counts as 60 Hz).
+int refreshInterval(const QWidget& widget) {
+    const QScreen* screen = widget.screen();
+    const double rate = screen != nullptr ? screen->refreshRate() : 0.0;       // [Hz]
+    return static_cast<int>(std::ceil(1000.0 / (rate >= 24.0 ? rate : 60.0))); // [ms]
+}
+
+} // namespace
+
 GraphView::GraphView(const EphemerisTable& table, RowRange rows, QWidget* parent)
     : QWidget(parent), plot_(table, rows, [](long double year) { return formatYear(year); }),
-      cursorRow_(rows.first) {
+      cursorRow_(rows.first), shownCursorRow_(rows.first) {
     setAttribute(Qt::WA_OpaquePaintEvent); // the picture covers every pixel
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     plot_.setSize(size());
+    cursorPaintLater_.setSingleShot(true);
+    connect(&cursorPaintLater_, &QTimer::timeout, this, [this] { paintCursorMove(); });
 }
 
 void GraphView::setYearOffset(double yearOffset) {
@@ -31,9 +47,24 @@ void GraphView::setYearOffset(double yearOffset) {
 void GraphView::setCursorRow(int row) {
     if (row == cursorRow_)
         return;
-    update(plot_.cursorBounds(cursorRow_));
     cursorRow_ = row;
-    update(plot_.cursorBounds(cursorRow_));
+    if (cursorPaintLater_.isActive())
+        return; // the row is taken up when the timer fires
+    const int interval = refreshInterval(*this);
+    const qint64 since = sinceCursorPaint_.isValid() ? sinceCursorPaint_.elapsed() : interval;
+    if (since >= interval)
+        paintCursorMove();
+    else
+        cursorPaintLater_.start(static_cast<int>(interval - since));
+}
+
+void GraphView::paintCursorMove() {
+    if (shownCursorRow_ == cursorRow_)
+        return;
+    update(plot_.cursorBounds(shownCursorRow_));
+    shownCursorRow_ = cursorRow_;
+    update(plot_.cursorBounds(shownCursorRow_));
+    sinceCursorPaint_.start();
 }
 
 QImage GraphView::picture() {
@@ -66,8 +97,8 @@ void GraphView::paintEvent(QPaintEvent* event) {
     painter.drawImage(exposed, picture,
                       QRectF(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio,
                              exposed.height() * ratio));
-    if (event->rect().intersects(plot_.cursorBounds(cursorRow_)))
-        plot_.drawCursor(painter, cursorRow_);
+    if (event->rect().intersects(plot_.cursorBounds(shownCursorRow_)))
+        plot_.drawCursor(painter, shownCursorRow_);
 }
 
 void GraphView::resizeEvent(QResizeEvent* event) {

@@ -4,7 +4,9 @@
 #include "OrbitEvents.h"
 #include "TimePlot.h"
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 namespace sirius {
@@ -12,8 +14,12 @@ namespace sirius {
 // The graph over time on the screen: the plots' picture (TimePlot) and the
 // cursor over it. The picture is drawn again only when the size, the time
 // window, the language or the device pixel ratio have changed; moving the
-// cursor repaints the thin strips it leaves and enters, so following every
-// frame of an animation costs little. A press or a drag of the left button
+// cursor repaints the thin strips it leaves and enters, at most once per
+// refresh of the screen: an animation without its pause shows thousands of
+// rows a second, and repainting a second window for each of them would slow
+// every frame step, while the eye sees no more than the screen shows. A row
+// that comes after a quiet spell is painted at once, the last row of a fast
+// run one refresh later at the latest. A press or a drag of the left button
 // in the plots picks the row under the pointer; the pointer over the plots
 // names the row it hovers.
 class GraphView : public QWidget {
@@ -58,12 +64,18 @@ private:
     void drawAgain();
     void hover(int row);
     int rowUnder(QPointF place) const;
+    // Moves the cursor on the screen to cursorRow_.
+    void paintCursorMove();
 
     TimePlot plot_;
     QImage picture_;
     bool pictureStale_ = true;
     double yearOffset_ = 0;
     int cursorRow_;
+    // The row whose cursor the screen shows, or will at the next paint.
+    int shownCursorRow_;
+    QElapsedTimer sinceCursorPaint_;
+    QTimer cursorPaintLater_; // single shot, for a row that came too soon
     int hoveredRow_ = -1;
     bool dragging_ = false;
 };

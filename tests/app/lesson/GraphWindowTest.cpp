@@ -120,6 +120,23 @@ TEST_F(GraphWindowTest, TheCursorFollowsEveryWayOfShowingARow) {
     EXPECT_EQ(view->cursorRow(), 900);
 }
 
+// The screen shows the cursor of the last row: rows that come faster than
+// the screen refreshes are painted together, the last one within a refresh.
+TEST_F(GraphWindowTest, TheScreenCatchesUpWithTheLastRowOfAQuickRun) {
+    const auto onScreen = [this] {
+        return view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    for (int row = 300; row <= 340; ++row)
+        view->setCursorRow(row);
+    QTRY_VERIFY_WITH_TIMEOUT(onScreen() == view->picture().convertToFormat(QImage::Format_RGB32),
+                             1000);
+    EXPECT_EQ(view->cursorRow(), 340);
+    // A row after a quiet spell is painted at once.
+    QTest::qWait(50);
+    view->setCursorRow(900);
+    EXPECT_EQ(onScreen(), view->picture().convertToFormat(QImage::Format_RGB32));
+}
+
 // At every frame step of a run the cursor stands on the row just drawn; after
 // "Stopp", on the row shown.
 TEST_F(GraphWindowTest, TheCursorFollowsEveryFrameOfAnAnimation) {
