@@ -157,7 +157,8 @@ void GraphWindow::showHover(int row) {
            "%6° · Versatz von Sirius A %7″")
             .arg(formatYear(calendarYear(links_.table[row].t, view->yearOffset())),
                  formatSeparation(apparent), number(apparent * kAstronomicalUnitsPerArcsecond, 2),
-                 formatSeparation(trueSeparation), number(trueSeparation * kAstronomicalUnitsPerArcsecond, 2),
+                 formatSeparation(trueSeparation),
+                 number(trueSeparation * kAstronomicalUnitsPerArcsecond, 2),
                  number(plot.value(TimeSeries::PositionAngle, row), 1),
                  number(plot.value(TimeSeries::CentreLineOffset, row), 4)));
 }

@@ -114,11 +114,11 @@ TEST_F(SkyViewMenuTest, OffersItsActionsTheWindowHoldsTheShortcutsOf) {
     QStringList texts;
     for (const QAction* action : actions)
         texts << action->text();
-    ASSERT_EQ(texts,
-              (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
-                           QStringLiteral("Daten exportieren …"), QString(),
-                           QStringLiteral("Verlauf …"), QStringLiteral("Gehe zu Jahr …"),
-                           QStringLiteral("Springe zu")}));
+    ASSERT_EQ(
+        texts,
+        (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
+                     QStringLiteral("Daten exportieren …"), QString(), QStringLiteral("Verlauf …"),
+                     QStringLiteral("Gehe zu Jahr …"), QStringLiteral("Springe zu")}));
     EXPECT_TRUE(actions[3]->isSeparator());
     EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     EXPECT_EQ(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
