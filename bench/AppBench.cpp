@@ -51,13 +51,22 @@ std::unique_ptr<MainWindow> startedForm(std::int64_t zoomPercent = 100) {
 // One frame step without its pause (frame, read-outs, message processing), as
 // START runs it: each benchmark iteration is one START with the pause set to
 // nothing, stopped by "Stopp" from inside the run after kFramesPerRun frame
-// steps. First argument 0: coupled mode with both stars (track view); 1:
-// ellipse mode. Second argument: the window's zoom in percent (run at 100 %
-// with QT_SCALE_FACTOR=2 to compare the zoom of 200 % with a screen of twice
-// the device pixels).
+// steps. First argument ("view") 0: coupled mode with both stars (track view);
+// 1: ellipse mode. Second ("graph") 1: with the graph over time open beside
+// the window, its cursor following every frame. Third: the window's zoom in
+// percent. The screen's device pixel ratio is the platform's: for ratio 2, run
+// with QT_QPA_PLATFORM=offscreen:configfile=tests/support/offscreen-1280x1024-dpr2.json
+// (or QT_SCALE_FACTOR=2) at 100 % to compare the zoom of 200 % with a screen of
+// twice the device pixels.
 void BM_FrameStep(benchmark::State& state) {
     constexpr int kFramesPerRun = 200;
-    auto form = startedForm(state.range(1));
+    auto form = startedForm(state.range(2));
+    if (state.range(1) == 1) {
+        form->openGraphWindow();
+        // Shown and painted once before the frames are timed.
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+    }
     QPushButton* start = form->trackStartButton;
     if (state.range(0) == 1) {
         form->ellipseMode->setChecked(true);
@@ -83,8 +92,8 @@ void BM_FrameStep(benchmark::State& state) {
         static_cast<double>(frameSteps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameStep)
-    ->ArgsProduct({{0, 1}, {100, 200}})
-    ->ArgNames({"ellipse", "zoom"})
+    ->ArgNames({"view", "graph", "zoom"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {100, 200}})
     ->Unit(benchmark::kMillisecond);
 
 // One step of the window's zoom from 100 % to the argument's percentage, as

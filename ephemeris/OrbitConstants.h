@@ -36,4 +36,11 @@ constexpr long double kNodeRotation = -(kNodeAngleDeg * kPi / 180.0L);          
 constexpr long double kDriftStepX = 5.46e-5L;
 constexpr long double kDriftStepY = 1.223e-4L;
 
+// Parallax of Sirius: 379.21 mas, Hipparcos, new reduction (F. van Leeuwen,
+// A&A 474, 653 (2007)), the value Bond et al. (2017) take for the masses.
+constexpr long double kParallaxArcsec = 0.37921L; // [arcsec]
+// A length on the sky at Sirius' distance: 1 arcsec is 1 / parallax, about
+// 2.637 astronomical units [AU per arcsec].
+constexpr long double kAstronomicalUnitsPerArcsecond = 1.0L / kParallaxArcsec;
+
 } // namespace sirius::orbit

@@ -30,6 +30,8 @@ void TimeNavigation::showReadouts(int row) {
     controls_.yearReadout->setText(formatYear(calendarYear(r.t, state_.yearOffset)));
     controls_.apparentSeparationReadout->setText(formatSeparation(r.apparentSeparation));
     controls_.trueSeparationReadout->setText(formatSeparation(r.trueSeparation));
+    if (rowObserver_ != nullptr)
+        rowObserver_->rowShown(row, state_.yearOffset);
 }
 
 void TimeNavigation::onTimeBarMoved() {

@@ -3,6 +3,7 @@
 #include "EphemerisTable.h"
 #include "PlaybackState.h"
 #include "PlaybackWindow.h"
+#include "RowObserver.h"
 
 namespace sirius {
 
@@ -18,8 +19,13 @@ public:
     // Stops any animation, moves the time bar to currentRow, re-chooses the
     // track chart and draws currentRow with its read-outs.
     void showCurrentRow();
-    // Year, apparent and true separation of one row.
+    // Year, apparent and true separation of one row; then tells the row
+    // observer, if there is one.
     void showReadouts(int row);
+    // The one observer told of each row shown, or none (nullptr): without
+    // one, showing a row costs nothing more.
+    void setRowObserver(RowObserver* observer) { rowObserver_ = observer; }
+    RowObserver* rowObserver() const { return rowObserver_; }
 
     void onTimeBarMoved();
     void onBackClicked(); // "Zurück"
@@ -33,6 +39,7 @@ private:
     PlaybackControls controls_;
     PlaybackState& state_;
     const EphemerisTable& table_;
+    RowObserver* rowObserver_ = nullptr;
 };
 
 } // namespace sirius

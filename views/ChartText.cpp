@@ -10,16 +10,15 @@
 #include <cstdlib>
 
 namespace sirius {
-namespace {
-
-QFont baseFont(bool bold) {
+QFont chartFace(bool bold) {
     QFont font;
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
-    font.setStyleStrategy(QFont::NoAntialias);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;
 }
+
+namespace {
 
 // The painted ink of `text` drawn at the origin, in pixels relative to the
 // origin (the start of the base line); an empty rect when nothing is inked.
@@ -58,7 +57,8 @@ QRect textInkBox(const QFont& font, const QString& text) {
 // The pixel size at which `probe` is painted `height` pixels high (or the
 // nearest to it): hinting makes the painted height a step function of the size.
 QFont fontWithInkHeight(bool bold, const QString& probe, int height) {
-    QFont font = baseFont(bold);
+    QFont font = chartFace(bold);
+    font.setStyleStrategy(QFont::NoAntialias);
     int bestSize = height;
     int bestError = -1;
     for (int size = height / 2; size <= 3 * height; ++size) {

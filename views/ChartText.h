@@ -14,6 +14,10 @@ namespace sirius {
 // the font engine renders at the device height, and their places are exact to
 // the device pixel.
 
+// The sans-serif face of the charts and the graph over time, regular or bold,
+// at no particular size.
+QFont chartFace(bool bold);
+
 // The charts' sans-serif face, unsmoothed, at the pixel size at which `probe`
 // is painted `height` pixels high (or the nearest to it): hinting makes the
 // painted height a step function of the size.

@@ -3,6 +3,7 @@
 #include "OrbitIntegrator.h"
 #include "controls/VisualStyle.h"
 #include "export/TableExport.h"
+#include "lesson/LessonTools.h"
 #include "startup/CommandLine.h"
 #include "startup/DisplayCheck.h"
 #include "startup/Language.h"
@@ -35,10 +36,12 @@ Language languageFor(const CommandLine& command) {
     return command.language.value_or(languageForUser(QLocale::system().uiLanguages()));
 }
 
-// A message about the command line, the way Qt's own parser writes one.
+// A message about the command line, the way Qt's own parser writes one: each
+// line after the program's name.
 int complain(const QString& message) {
-    const QString line = QCoreApplication::applicationName() + QStringLiteral(": ") + message;
-    std::fputs(qPrintable(line + u'\n'), stderr);
+    const QString prefix = QCoreApplication::applicationName() + QStringLiteral(": ");
+    for (const QString& line : message.split(u'\n'))
+        std::fputs(qPrintable(prefix + line + u'\n'), stderr);
     return 1;
 }
 
@@ -105,6 +108,8 @@ int showWindow(int argc, char** argv, const CommandLine& command) {
     }
 
     MainWindow window(language);
+    if (!command.scene.scene.isEmpty())
+        window.lessonTools->applySceneAfterStartUp(command.scene.scene);
     QGuiApplication::setApplicationDisplayName(window.windowTitle());
     // Without a window manager nothing maximises the window: it is given the
     // screen's working area first, which is what maximised means.
@@ -139,8 +144,8 @@ int runApplication(int argc, char** argv) {
     // Options of the toolkit's own (-platform, -style ...) are known only once
     // the window's application object has taken them out.
     const bool toolkitOptionsOnly = !command.understood && command.mayHoldToolkitOptions;
-    const bool invalidValues = command.invalidZoom || command.invalidLanguage;
-    if ((!command.understood && !toolkitOptionsOnly) || command.wantsText || invalidValues)
+    if ((!command.understood && !toolkitOptionsOnly) || command.wantsText ||
+        command.hasInvalidValues())
         return answerOnTerminal(argc, argv, command);
     if (command.csvTarget)
         return exportTable(argc, argv, command);

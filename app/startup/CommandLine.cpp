@@ -49,6 +49,7 @@ void defineOptions(QCommandLineParser& parser) {
              "CommandLine", "Schreibt die Tabelle der Bahnpositionen als CSV in DATEI (\"-\" "
                             "für die Standardausgabe) und endet, ohne ein Fenster zu öffnen."),
          QCoreApplication::translate("CommandLine", "DATEI")});
+    defineSceneOptions(parser);
 }
 
 std::optional<Zoom> parseZoom(const QString& text) {
@@ -89,6 +90,9 @@ CommandLine readCommandLine(const QStringList& arguments) {
         if (!command.zoom)
             command.invalidZoom = text;
     }
+    command.scene = readSceneOptions(parser);
+    if (command.csvTarget && !command.scene.scene.isEmpty())
+        command.scene.problems.push_back({SceneProblem::WithoutWindow, {}});
     return command;
 }
 
@@ -105,6 +109,7 @@ QString invalidValueMessage(const CommandLine& command) {
         problems << QCoreApplication::translate("CommandLine",
                                                 "Unbekannte Sprache \"%1\" für --lang: de oder en.")
                         .arg(*command.invalidLanguage);
+    problems << sceneProblemMessages(command.scene.problems);
     return problems.join(u'\n');
 }
 

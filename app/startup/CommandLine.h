@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lesson/LessonScene.h"
 #include "startup/Language.h"
 
 #include <QString>
@@ -10,7 +11,8 @@ class QCommandLineParser;
 
 namespace sirius {
 
-// The program's options: --help, --version, --zoom, --lang and --export-csv,
+// The program's options: --help, --version, --zoom, --lang, --export-csv and
+// the lesson's scene (--mode, --stars, --chart, --year, --skip-info),
 // described in the current language (the installed translation, if any).
 void defineOptions(QCommandLineParser& parser);
 
@@ -37,11 +39,18 @@ struct CommandLine {
     // Values the options cannot take, as given.
     std::optional<QString> invalidZoom;
     std::optional<QString> invalidLanguage;
+    // The scene the window starts in, with what is wrong with its options
+    // (also any of them beside --export-csv, which opens no window).
+    SceneOptions scene;
+
+    bool hasInvalidValues() const {
+        return invalidZoom || invalidLanguage || !scene.problems.empty();
+    }
 };
 CommandLine readCommandLine(const QStringList& arguments);
 
-// What is wrong with the values of --zoom and --lang, in the current
-// language; empty when nothing is.
+// What is wrong with the values of --zoom, --lang and the scene options, in
+// the current language, one line each; empty when nothing is.
 QString invalidValueMessage(const CommandLine& command);
 
 } // namespace sirius

@@ -55,8 +55,113 @@
         <translation>Unknown language &quot;%1&quot; for --lang: de or en.</translation>
     </message>
     <message>
+        <source>Beginnt im Modus MODUS: proper (lineare Eigenbewegung), coupled (gekoppelte Bewegung) oder ellipse (Ellipsen ohne Eigenbewegung).</source>
+        <translation>Starts in the mode MODE: proper (linear proper motion), coupled (coupled motion) or ellipse (ellipses without proper motion).</translation>
+    </message>
+    <message>
+        <source>MODUS</source>
+        <translation>MODE</translation>
+    </message>
+    <message>
+        <source>Zeigt in der gekoppelten Bewegung a (Sirius A) oder ab (Sirius A und B); ohne --mode wählt es die gekoppelte Bewegung.</source>
+        <translation>Shows a (Sirius A) or ab (Sirius A and B) in the coupled motion; without --mode it chooses the coupled motion.</translation>
+    </message>
+    <message>
+        <source>STERNE</source>
+        <translation>STARS</translation>
+    </message>
+    <message>
+        <source>Darstellung: plain (ohne Bahnkurven) oder paths (mit Bahnkurven) mit --mode coupled oder ellipse, centre (mit Schwerpunkt) mit --mode coupled und --stars ab, axes (mit Koordinatensystem) mit --mode ellipse.</source>
+        <translation>Chart: plain (without paths) or paths (with paths) with --mode coupled or ellipse, centre (with the centre of mass) with --mode coupled and --stars ab, axes (with the coordinate system) with --mode ellipse.</translation>
+    </message>
+    <message>
+        <source>DARSTELLUNG</source>
+        <translation>CHART</translation>
+    </message>
+    <message>
+        <source>Geht zum Jahr JAHR (von 1743.9 bis 2044.7, zum Beispiel 1862.1) in dessen Zeitfenster.</source>
+        <translation>Goes to the year YEAR (from 1743.9 to 2044.7, for example 1862.1) in its time window.</translation>
+    </message>
+    <message>
+        <source>JAHR</source>
+        <translation>YEAR</translation>
+    </message>
+    <message>
+        <source>Zeigt nach der Vorbereitung gleich die Simulation, wie ein Klick auf &quot;Simulation&quot;.</source>
+        <translation>Shows the simulation as soon as the preparation is done, as a click on &quot;Simulation&quot; does.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert &quot;%1&quot; für --mode: proper, coupled oder ellipse.</source>
+        <translation>Invalid value &quot;%1&quot; for --mode: proper, coupled or ellipse.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert &quot;%1&quot; für --stars: a oder ab.</source>
+        <translation>Invalid value &quot;%1&quot; for --stars: a or ab.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert &quot;%1&quot; für --chart: plain, paths, centre oder axes.</source>
+        <translation>Invalid value &quot;%1&quot; for --chart: plain, paths, centre or axes.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert &quot;%1&quot; für --year: ein Jahr von %2 bis %3, zum Beispiel 1862.1.</source>
+        <translation>Invalid value &quot;%1&quot; for --year: a year from %2 to %3, for example 1862.1.</translation>
+    </message>
+    <message>
+        <source>--stars gilt nur für --mode coupled, nicht für --mode %1.</source>
+        <translation>--stars applies only to --mode coupled, not to --mode %1.</translation>
+    </message>
+    <message>
+        <source>--chart centre gilt nur für --mode coupled mit --stars ab.</source>
+        <translation>--chart centre applies only to --mode coupled with --stars ab.</translation>
+    </message>
+    <message>
+        <source>--chart axes gilt nur für --mode ellipse.</source>
+        <translation>--chart axes applies only to --mode ellipse.</translation>
+    </message>
+    <message>
+        <source>--chart %1 gilt nur für --mode coupled oder --mode ellipse.</source>
+        <translation>--chart %1 applies only to --mode coupled or --mode ellipse.</translation>
+    </message>
+    <message>
+        <source>--export-csv öffnet kein Fenster: --mode, --stars, --chart, --year und --skip-info gelten dort nicht.</source>
+        <translation>--export-csv opens no window: --mode, --stars, --chart, --year and --skip-info do not apply there.</translation>
+    </message>
+    <message>
         <source>Zeigt den Fensterinhalt um FAKTOR vergrößert (0.5 bis 4, zum Beispiel 1.5), oder mit &quot;fit&quot; so groß, wie er in das Fenster passt. Im Fenster: Menü &quot;Größe&quot;.</source>
-        <translation>Shows the window's contents enlarged by FACTOR (0.5 to 4, for example 1.5), or with &quot;fit&quot; as large as they fit into the window. In the window: menu &quot;Size&quot;.</translation>
+        <translation>Shows the window&apos;s contents enlarged by FACTOR (0.5 to 4, for example 1.5), or with &quot;fit&quot; as large as they fit into the window. In the window: menu &quot;Size&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSaver</name>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Daten exportieren</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <source>sirius-tabelle.csv</source>
+        <translation>sirius-table.csv</translation>
+    </message>
+    <message>
+        <source>CSV-Tabellen (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>Speichern fehlgeschlagen</source>
+        <translation>Saving failed</translation>
+    </message>
+    <message>
+        <source>„%1“ konnte nicht gespeichert werden:
+%2</source>
+        <translation>“%1” could not be saved:
+%2</translation>
     </message>
 </context>
 <context>
@@ -92,6 +197,37 @@
     <message>
         <source>Unbekannter Abschnitt „%1“</source>
         <translation>Unknown section &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>LessonEvents</name>
+    <message>
+        <source>kleinster scheinbarer Abstand (%1″)</source>
+        <translation>smallest apparent separation (%1″)</translation>
+    </message>
+    <message>
+        <source>größter scheinbarer Abstand (%1″)</source>
+        <translation>largest apparent separation (%1″)</translation>
+    </message>
+    <message>
+        <source>Periastron</source>
+        <translation>Periastron</translation>
+    </message>
+    <message>
+        <source>Apastron</source>
+        <translation>Apastron</translation>
+    </message>
+    <message>
+        <source>1844: Bessel sagt den Begleiter voraus</source>
+        <translation>1844: Bessel predicts the companion</translation>
+    </message>
+    <message>
+        <source>1862: Clark entdeckt Sirius B</source>
+        <translation>1862: Clark discovers Sirius B</translation>
+    </message>
+    <message>
+        <source>Heute (%1)</source>
+        <translation>Today (%1)</translation>
     </message>
 </context>
 <context>
@@ -168,6 +304,57 @@
     </message>
 </context>
 <context>
+    <name>TimePlot</name>
+    <message>
+        <source>Abstand [″]</source>
+        <translation>Separation [″]</translation>
+    </message>
+    <message>
+        <source>Winkel [°]</source>
+        <translation>Angle [°]</translation>
+    </message>
+    <message>
+        <source>Versatz [″]</source>
+        <translation>Offset [″]</translation>
+    </message>
+    <message>
+        <source>Abstand [AE]</source>
+        <translation>Separation [AU]</translation>
+    </message>
+    <message>
+        <source>Abstand der beiden Sterne</source>
+        <translation>Separation of the two stars</translation>
+    </message>
+    <message>
+        <source>Positionswinkel von Sirius B, von Sirius A aus gesehen (von Norden über Osten)</source>
+        <translation>Position angle of Sirius B seen from Sirius A (from north through east)</translation>
+    </message>
+    <message>
+        <source>Versatz von Sirius A gegen die gerade Bahn des Schwerpunkts (+ westlich, − östlich)</source>
+        <translation>Offset of Sirius A from the straight path of the centre of mass (+ west, − east)</translation>
+    </message>
+    <message>
+        <source>wirklich (im Weltraum)</source>
+        <translation>true (in space)</translation>
+    </message>
+    <message>
+        <source>scheinbar (am Himmel)</source>
+        <translation>apparent (on the sky)</translation>
+    </message>
+    <message>
+        <source>Periastron</source>
+        <translation>Periastron</translation>
+    </message>
+    <message>
+        <source>Apastron</source>
+        <translation>Apastron</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <translation>Year</translation>
+    </message>
+</context>
+<context>
     <name>VisualStyle</name>
     <message>
         <source>unlesbare Zeile „%1“</source>
@@ -192,6 +379,71 @@
     <message>
         <source>Der visuelle Stil „%1“ kann nicht angewendet werden: %2. Das Programm läuft mit der Standarddarstellung weiter.</source>
         <translation>The visual style &quot;%1&quot; cannot be applied: %2. The program continues with the default look.</translation>
+    </message>
+</context>
+<context>
+    <name>sirius::EventJumpMenu</name>
+    <message>
+        <source>Springe zu</source>
+        <translation>Jump to</translation>
+    </message>
+</context>
+<context>
+    <name>sirius::GoToYearDialog</name>
+    <message>
+        <source>Gehe zu Jahr</source>
+        <translation>Go to year</translation>
+    </message>
+    <message>
+        <source>Jahr von %1 bis %2:</source>
+        <translation>Year from %1 to %2:</translation>
+    </message>
+    <message>
+        <source>Bitte eine Jahreszahl eingeben, zum Beispiel %1.</source>
+        <translation>Please enter a year, for example %1.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Jahreszahl. Beispiel: %2</source>
+        <translation>“%1” is not a year. Example: %2</translation>
+    </message>
+    <message>
+        <source>%1 liegt außerhalb der Tabelle: Jahre von %2 bis %3.</source>
+        <translation>%1 lies outside the table: years from %2 to %3.</translation>
+    </message>
+</context>
+<context>
+    <name>sirius::GraphMenu</name>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Bild speichern …</source>
+        <translation>Save picture …</translation>
+    </message>
+    <message>
+        <source>Daten exportieren …</source>
+        <translation>Export data …</translation>
+    </message>
+    <message>
+        <source>sirius-verlauf-%1.png</source>
+        <comment>proposed file name of the graph: the cursor&apos;s year</comment>
+        <translation>sirius-over-time-%1.png</translation>
+    </message>
+</context>
+<context>
+    <name>sirius::GraphWindow</name>
+    <message>
+        <source>Ein Klick oder Ziehen in den Kurven stellt die Zeit ein; die Tasten der Zeitleiste wirken auch hier.</source>
+        <translation>A click or drag in the plots sets the time; the keys of the time bar work here too.</translation>
+    </message>
+    <message>
+        <source>Jahr %1 · Abstand scheinbar %2″ (%3 AE), wirklich %4″ (%5 AE) · Positionswinkel %6° · Versatz von Sirius A %7″</source>
+        <translation>Year %1 · separation apparent %2″ (%3 AU), true %4″ (%5 AU) · position angle %6° · offset of Sirius A %7″</translation>
+    </message>
+    <message>
+        <source>Verlauf – Bewegung des Sirius-Systems</source>
+        <translation>Over time – Motion of the Sirius System</translation>
     </message>
 </context>
 <context>
@@ -412,6 +664,19 @@
     </message>
 </context>
 <context>
+    <name>sirius::MeasuringRuler</name>
+    <message>
+        <source>Messlineal</source>
+        <translation>Measuring ruler</translation>
+    </message>
+    <message>
+        <source>%1″ (%2 AE)
+Positionswinkel %3°</source>
+        <translation>%1″ (%2 AU)
+position angle %3°</translation>
+    </message>
+</context>
+<context>
     <name>sirius::SkyViewMenu</name>
     <message>
         <source>Bild kopieren</source>
@@ -431,34 +696,15 @@
         <translation>sirius-%1-%2.png</translation>
     </message>
     <message>
-        <source>Bild speichern</source>
-        <translation>Save picture</translation>
+        <source>Verlauf …</source>
+        <translation>Over time …</translation>
     </message>
+</context>
+<context>
+    <name>sirius::YearNavigation</name>
     <message>
-        <source>PNG-Bilder (*.png)</source>
-        <translation>PNG pictures (*.png)</translation>
-    </message>
-    <message>
-        <source>Daten exportieren</source>
-        <translation>Export data</translation>
-    </message>
-    <message>
-        <source>sirius-tabelle.csv</source>
-        <translation>sirius-table.csv</translation>
-    </message>
-    <message>
-        <source>CSV-Tabellen (*.csv)</source>
-        <translation>CSV tables (*.csv)</translation>
-    </message>
-    <message>
-        <source>Speichern fehlgeschlagen</source>
-        <translation>Saving failed</translation>
-    </message>
-    <message>
-        <source>„%1“ konnte nicht gespeichert werden:
-%2</source>
-        <translation>“%1” could not be saved:
-%2</translation>
+        <source>Gehe zu Jahr …</source>
+        <translation>Go to year …</translation>
     </message>
 </context>
 <context>

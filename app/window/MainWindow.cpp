@@ -17,6 +17,8 @@
 #include "controls/ReadOnlyEdit.h"
 #include "controls/ScrollBar.h"
 #include "controls/Shape.h"
+#include "lesson/GraphWindow.h"
+#include "lesson/LessonTools.h"
 #include "window/SkyViewMenu.h"
 #include "window/WindowCharts.h"
 #include "window/WindowZoom.h"
@@ -214,6 +216,9 @@ MainWindow::MainWindow(Language language, QWidget* parent)
     bindHandlers();
     skyViewMenu =
         new SkyViewMenu(*this, {trackView, orbitView}, *table_, [this] { return shownFrame(); });
+    connect(skyViewMenu->showGraphAction(), &QAction::triggered, this,
+            [this] { openGraphWindow(); });
+    lessonTools = new LessonTools(*this);
     charts_ = std::make_unique<WindowCharts>(
         *table_, std::vector<WindowCharts::Chart>{
                      {centreLineChart, TrackChart::CentreLine},
@@ -235,7 +240,11 @@ MainWindow::MainWindow(Language language, QWidget* parent)
     fitProgressCaption();
 }
 
-MainWindow::~MainWindow() = default;
+// The graph window reads the table and the playback state and is the time
+// navigation's observer: it goes before them.
+MainWindow::~MainWindow() {
+    delete graphWindow;
+}
 
 // Children of the window, back to front; graphic controls (shapes, pictures,
 // labels, paint boxes) are painted behind the windowed controls of the same parent.

@@ -17,7 +17,9 @@ class QPushButton;
 
 namespace sirius {
 
+class GraphWindow;
 class ImageControl;
+class LessonTools;
 class Panel;
 class PaintBox;
 class ProgressBar;
@@ -38,7 +40,7 @@ struct FrameOnShow;
 // fixed. Each control carries its name from the window's layout tables as
 // its objectName, set where it is made (MainWindow.cpp).
 //
-// The class spans six files, each named for what it holds:
+// The class spans seven files, each named for what it holds:
 //   MainWindow.cpp               the control tree: places, captions, colours,
 //                                fonts, and which handler each control calls;
 //   MainWindowAccessibility.cpp  the names a screen reader announces and the
@@ -49,7 +51,8 @@ struct FrameOnShow;
 //                                chart options;
 //   MainWindowFrames.cpp         which chart and which frame the checked
 //                                buttons call for;
-//   MainWindowZoom.cpp           the pictures drawn anew when the zoom changes.
+//   MainWindowZoom.cpp           the pictures drawn anew when the zoom changes;
+//   MainWindowGraph.cpp          the graph over time, opened from the window.
 // Time navigation and the animation are classes of their own (playback/),
 // which the window owns and forwards to, and so is the zoom (WindowZoom). The
 // window owns the table it computes at start-up and the playback state its
@@ -143,9 +146,14 @@ public:
     QLabel* progressLabel = nullptr;
     ProgressBar* progressBar = nullptr;
 
-    // The right-click menu of both views: copy, save and export, and the size.
+    // The right-click menu of both views: copy, save, export, the lesson's
+    // tools and the size.
     SkyViewMenu* skyViewMenu = nullptr;
     ZoomMenu* zoomMenu = nullptr; // "Größe", a submenu of skyViewMenu
+    // The graph over time, a window of its own; null until first opened.
+    GraphWindow* graphWindow = nullptr;
+    // Going to a year or an event, the measuring ruler, the lesson's scene.
+    LessonTools* lessonTools = nullptr;
 
     // The charts the two views draw their frames on.
     ImageControl* currentTrackChart = nullptr;
@@ -201,6 +209,10 @@ public:
     // An orbit chart option has been checked; `chart` is the chart it stands for.
     void onOrbitChartOptionChosen(ImageControl* chart);
 
+    // "Verlauf …" and Ctrl+D (MainWindowGraph.cpp): opens the graph over
+    // time, or raises it where it is open. Nothing before the table is there.
+    void openGraphWindow();
+
     // Charts and frames (MainWindowFrames.cpp).
     void selectTrackBackground() override;
     void selectOrbitBackground();
@@ -210,6 +222,11 @@ public:
     FrameMode chosenFrameMode() const;
     // The last frame drawn: its picture, mode and row, and the year offset.
     FrameOnShow shownFrame() const;
+
+signals:
+    // The start-up work has ended: the table, the charts and the first frame
+    // are there, and "Simulation" can be clicked.
+    void startUpFinished();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -52,6 +52,7 @@ void MainWindow::startUp() {
     showReadouts(kFirstShownRow);
     showCurrentRow(); // the first frame, behind the preparation screen
     activated_ = true;
+    emit startUpFinished();
 }
 
 void MainWindow::prepareEphemeris() {

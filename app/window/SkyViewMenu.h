@@ -2,6 +2,7 @@
 
 #include "EphemerisTable.h"
 #include "FrameMode.h"
+#include "export/FileSaver.h"
 
 #include <QImage>
 #include <QList>
@@ -23,19 +24,18 @@ struct FrameOnShow {
 // What a user takes away from the sky view: the right-click menu of both views
 // with "Bild kopieren" (Ctrl+C) and "Bild speichern …" (Ctrl+S), the frame on
 // show with its chart and markers, and "Daten exportieren …", the whole table
-// as CSV. The shortcuts belong to the window; a focused read-out keeps its own
-// Ctrl+C. The menu pops up without an event loop of its own, so a running
-// animation goes on drawing under it; the picture is taken when an action is
-// chosen. A write that fails leaves no partial file and says why in a message.
+// as CSV; and "Verlauf …" (Ctrl+D), which the window answers by opening the
+// graph over time. The shortcuts belong to the window; a focused read-out
+// keeps its own Ctrl+C. The menu pops up without an event loop of its own, so
+// a running animation goes on drawing under it; the picture is taken when an
+// action is chosen. Files are written through the menu's FileSaver, which the
+// graph's menu shares: a write that fails leaves no partial file and says why
+// in a message.
 class SkyViewMenu : public QMenu {
     Q_OBJECT
 
 public:
     using FrameSource = std::function<FrameOnShow()>;
-    // Asks for the name of a file to write, QFileDialog::getSaveFileName's way:
-    // (parent, caption, proposed path, filter) -> the chosen path, empty for none.
-    using SaveFileNameAsker =
-        std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
 
     // A child of `window`, which gets the shortcuts; `views` open the menu.
     SkyViewMenu(QWidget& window, const QList<QWidget*>& views, const EphemerisTable& table,
@@ -44,9 +44,10 @@ public:
     QAction* copyPictureAction() const { return copyPicture_; }
     QAction* savePictureAction() const { return savePicture_; }
     QAction* exportTableAction() const { return exportTable_; }
+    QAction* showGraphAction() const { return showGraph_; }
 
-    // The file dialog; QFileDialog::getSaveFileName unless replaced.
-    SaveFileNameAsker askSaveFileName;
+    // The save dialog, the last folder and the failure messages.
+    FileSaver& fileSaver() { return fileSaver_; }
 
     // The proposed name of a saved picture, e.g. "sirius-gekoppelt-1914.8.png":
     // the mode and the year as the read-out rounds it, with a full stop in any
@@ -56,9 +57,6 @@ public:
 private:
     void copyPicture();
     void savePicture();
-    void exportTable();
-    QString askForFile(const QString& caption, const QString& proposedName, const QString& filter);
-    void reportFailure(const QString& path, const QString& reason);
 
     QWidget& window_;
     const EphemerisTable& table_;
@@ -66,7 +64,8 @@ private:
     QAction* copyPicture_ = nullptr; // children of the menu
     QAction* savePicture_ = nullptr;
     QAction* exportTable_ = nullptr;
-    QString folder_; // where the last file went; the dialog starts there
+    QAction* showGraph_ = nullptr;
+    FileSaver fileSaver_;
 };
 
 } // namespace sirius

@@ -8,10 +8,14 @@
 #include "controls/PushButton.h"
 #include "controls/RadioButton.h"
 #include "controls/ReadOnlyEdit.h"
+#include "lesson/GraphMenu.h"
+#include "lesson/GraphWindow.h"
 #include "window/MainWindow.h"
+#include "window/SkyViewMenu.h"
 #include "window/ZoomMenu.h"
 
 #include <QLabel>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace sirius {
@@ -93,6 +97,31 @@ TEST_F(EnglishWindowTest, InformationPictureIsTheEnglishOne) {
     EXPECT_TRUE(form.informationPicture->picture() == english);
     EXPECT_FALSE(form.informationPicture->picture() ==
                  drawInformationPicture(form.devicePixelRatioF(), u"de"));
+}
+
+// The graph over time and its menu, and the save dialog both menus share.
+TEST(EnglishGraphTest, TheGraphAndItsMenuSpeakEnglish) {
+    MainWindow form(Language::English);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.activated(); }, 10000));
+    EXPECT_EQ(form.skyViewMenu->showGraphAction()->text(), QStringLiteral("Over time …"));
+    form.openGraphWindow();
+    ASSERT_NE(form.graphWindow, nullptr);
+    EXPECT_EQ(form.graphWindow->windowTitle(),
+              QStringLiteral("Over time – Motion of the Sirius System"));
+    EXPECT_TRUE(form.graphWindow->hoverLine->text().startsWith(QStringLiteral("A click or drag")));
+    EXPECT_EQ(form.graphWindow->menu->exportTableAction()->text(), QStringLiteral("Export data …"));
+    QString caption, proposed;
+    form.skyViewMenu->fileSaver().askSaveFileName = [&](QWidget*, const QString& asked,
+                                                        const QString& path, const QString&) {
+        caption = asked;
+        proposed = path;
+        return QString();
+    };
+    form.graphWindow->menu->savePictureAction()->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Save picture"));
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral("sirius-over-time-1894.3.png")))
+        << proposed.toStdString();
 }
 
 } // namespace

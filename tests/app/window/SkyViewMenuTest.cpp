@@ -58,7 +58,7 @@ struct FileDialogStub {
     QString proposed;
     QString filter;
     int calls = 0;
-    SkyViewMenu::SaveFileNameAsker asker() {
+    FileSaver::SaveFileNameAsker asker() {
         return [this](QWidget*, const QString&, const QString& proposedPath,
                       const QString& filterText) {
             ++calls;
@@ -74,7 +74,7 @@ protected:
     void SetUp() override {
         FormTest::SetUp();
         menu = form->skyViewMenu;
-        menu->askSaveFileName = dialog.asker();
+        menu->fileSaver().askSaveFileName = dialog.asker();
         QGuiApplication::clipboard()->clear();
     }
     void TearDown() override {
@@ -109,20 +109,28 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(SkyViewMenuTest, OffersThreeActionsTheWindowHoldsTheShortcutsOf) {
+// Its own actions; the lesson's entries follow them (LessonTools.h).
+TEST_F(SkyViewMenuTest, OffersItsActionsTheWindowHoldsTheShortcutsOf) {
     const QList<QAction*> actions = menu->actions();
-    // Then, after a separator, the window's submenu "Größe" (ZoomWindowTest).
-    ASSERT_EQ(actions.size(), 5);
+    QStringList texts;
+    for (const QAction* action : actions)
+        texts << action->text();
+    // The lesson's entries after a separator, then, after another, the
+    // window's submenu "Größe" (ZoomWindowTest).
+    ASSERT_EQ(texts, (QStringList{QStringLiteral("Bild kopieren"),
+                                  QStringLiteral("Bild speichern …"),
+                                  QStringLiteral("Daten exportieren …"), QString(),
+                                  QStringLiteral("Verlauf …"), QStringLiteral("Gehe zu Jahr …"),
+                                  QStringLiteral("Springe zu"), QString(), QStringLiteral("Größe")}));
     EXPECT_TRUE(actions[3]->isSeparator());
-    EXPECT_EQ(actions[4]->menu(), form->zoomMenu);
-    EXPECT_EQ(actions[0]->text(), QStringLiteral("Bild kopieren"));
-    EXPECT_EQ(actions[1]->text(), QStringLiteral("Bild speichern …"));
-    EXPECT_EQ(actions[2]->text(), QStringLiteral("Daten exportieren …"));
+    EXPECT_TRUE(actions[7]->isSeparator());
+    EXPECT_EQ(actions[8]->menu(), form->zoomMenu);
     EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     EXPECT_EQ(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_TRUE(actions[2]->shortcut().isEmpty());
-    EXPECT_TRUE(form->actions().contains(actions[0]));
-    EXPECT_TRUE(form->actions().contains(actions[1]));
+    EXPECT_EQ(actions[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    for (QAction* action : {actions[0], actions[1], actions[4]})
+        EXPECT_TRUE(form->actions().contains(action)) << action->text().toStdString();
     EXPECT_FALSE(menu->isVisible());
 }
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "EphemerisTable.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace sirius {
+
+// A picture as the screen shows it: every device pixel of it, and dots per
+// metre scaled by its device pixel ratio, so that a program that honours them
+// shows it at the size it had on the screen. A copy of its own, so that what
+// is drawn next into `shown` neither changes it nor has to detach.
+QImage pictureAsShown(const QImage& shown);
+
+// Saving what a user takes away from the program to a file of their choice:
+// the save dialog over the window the user works in, starting in the folder of
+// the last file saved; the file written whole or not at all (writeWholeFile);
+// on failure a message over that window that names the file and says why.
+// The windows' menus share one, and so the folder.
+class FileSaver {
+    Q_DECLARE_TR_FUNCTIONS(FileSaver)
+
+public:
+    // Asks for the name of a file to write, QFileDialog::getSaveFileName's way:
+    // (parent, caption, proposed path, filter) -> the chosen path, empty for none.
+    using SaveFileNameAsker =
+        std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
+
+    FileSaver();
+
+    // The file dialog; QFileDialog::getSaveFileName unless replaced.
+    SaveFileNameAsker askSaveFileName;
+
+    // "Bild speichern …": `picture` as PNG, proposing `proposedName`. The
+    // picture is taken before the dialog opens, since a running animation
+    // goes on drawing while it is open.
+    void savePicture(QWidget& parent, const QImage& picture, const QString& proposedName);
+    // "Daten exportieren …": the whole table as CSV (writeTableCsv).
+    void exportTable(QWidget& parent, const EphemerisTable& table);
+
+private:
+    QString askForFile(QWidget& parent, const QString& caption, const QString& proposedName,
+                       const QString& filter);
+    static void reportFailure(QWidget& parent, const QString& path, const QString& reason);
+
+    QString folder_; // where the last file went; the dialog starts there
+};
+
+} // namespace sirius
