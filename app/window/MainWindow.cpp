@@ -214,8 +214,8 @@ MainWindow::MainWindow(Language language, QWidget* parent)
     navigation_ = std::make_unique<TimeNavigation>(*this, controls, playback_, *table_);
     animation_ = std::make_unique<Animation>(*this, controls, *navigation_, playback_);
     bindHandlers();
-    skyViewMenu =
-        new SkyViewMenu(*this, {trackView, orbitView}, *table_, [this] { return shownFrame(); });
+    skyViewMenu = new SkyViewMenu(
+        *this, {trackView, orbitView}, *table_, [this] { return shownFrame(); });
     connect(skyViewMenu->showGraphAction(), &QAction::triggered, this,
             [this] { openGraphWindow(); });
     lessonTools = new LessonTools(*this);

@@ -117,11 +117,11 @@ TEST_F(SkyViewMenuTest, OffersItsActionsTheWindowHoldsTheShortcutsOf) {
         texts << action->text();
     // The lesson's entries after a separator, then, after another, the
     // window's submenu "Größe" (ZoomWindowTest).
-    ASSERT_EQ(texts, (QStringList{QStringLiteral("Bild kopieren"),
-                                  QStringLiteral("Bild speichern …"),
-                                  QStringLiteral("Daten exportieren …"), QString(),
-                                  QStringLiteral("Verlauf …"), QStringLiteral("Gehe zu Jahr …"),
-                                  QStringLiteral("Springe zu"), QString(), QStringLiteral("Größe")}));
+    ASSERT_EQ(texts,
+              (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
+                           QStringLiteral("Daten exportieren …"), QString(),
+                           QStringLiteral("Verlauf …"), QStringLiteral("Gehe zu Jahr …"),
+                           QStringLiteral("Springe zu"), QString(), QStringLiteral("Größe")}));
     EXPECT_TRUE(actions[3]->isSeparator());
     EXPECT_TRUE(actions[7]->isSeparator());
     EXPECT_EQ(actions[8]->menu(), form->zoomMenu);
