@@ -6,7 +6,9 @@
 #include "window/MainWindow.h"
 
 #include "InformationPicture.h"
+#include "InformationText.h"
 #include "PlaybackState.h"
+#include "ReadingText.h"
 #include "controls/ImageControl.h"
 #include "controls/Label.h"
 #include "controls/PaintBox.h"
@@ -15,6 +17,7 @@
 #include "controls/PushButton.h"
 #include "controls/RadioButton.h"
 #include "controls/ReadOnlyEdit.h"
+#include "controls/ReadablePicture.h"
 #include "controls/ScrollBar.h"
 #include "controls/Shape.h"
 #include "window/SkyViewMenu.h"
@@ -225,6 +228,8 @@ MainWindow::MainWindow(Language language, QWidget* parent)
     bindHandlers();
     skyViewMenu =
         new SkyViewMenu(*this, {trackView, orbitView}, *table_, [this] { return shownFrame(); });
+    buildKeyboardAccess();
+    describeForAccessibility();
 }
 
 MainWindow::~MainWindow() = default;
@@ -384,9 +389,12 @@ void MainWindow::buildTimeControls() {
 void MainWindow::buildPreparationScreen() {
     preparationScreen = makePanel(this, "Panel10", kBackgroundColour, {8, 8, 1001, 705});
     // Its top 3 rows are cut off; drawn at the screen's device pixel ratio.
-    informationPicture = makeImage(preparationScreen, "Image10", {14, -3, 971, 656});
-    informationPicture->setPicture(drawInformationPicture(
-        devicePixelRatioF(), language_ == Language::English ? u"en" : u"de"));
+    informationPicture = named(new ReadablePicture(preparationScreen), "Image10");
+    informationPicture->setGeometry(14, -3, 971, 656);
+    const QStringView languageCode = language_ == Language::English ? u"en" : u"de";
+    informationPicture->setPicture(drawInformationPicture(devicePixelRatioF(), languageCode));
+    // Read from the same file as the picture, so an edit of it changes both.
+    informationPicture->setReadingText(informationReadingText(informationTextFile(languageCode)));
     startPlate = makeShape(preparationScreen, "Shape3", kPlateColour, {264, 650, 473, 49});
     simulationButton =
         makeButton(preparationScreen, "Button6", tr("Simulation"), {432, 664, 169, 29});

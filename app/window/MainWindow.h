@@ -18,14 +18,18 @@ class QPushButton;
 namespace sirius {
 
 class ImageControl;
+class KeyboardMenu;
 class Panel;
 class PaintBox;
 class ProgressBar;
 class RadioButton;
 class ReadOnlyEdit;
+class ReadablePicture;
 class ScrollBar;
 class Shape;
+class SkyViewDescriber;
 class SkyViewMenu;
+class ViewFocusRing;
 struct FrameOnShow;
 
 // The program's one window, "Bewegung des Sirius-Systems": the sky view on the
@@ -131,7 +135,7 @@ public:
 
     // Preparation screen.
     Panel* preparationScreen = nullptr;
-    ImageControl* informationPicture = nullptr;
+    ReadablePicture* informationPicture = nullptr;
     Shape* startPlate = nullptr; // the grey plate under the button row
     QPushButton* simulationButton = nullptr;
     Panel* progressPanel = nullptr;
@@ -140,6 +144,12 @@ public:
 
     // The right-click menu of both views: copy, save and export.
     SkyViewMenu* skyViewMenu = nullptr;
+    // Keyboard and screen reader (MainWindowAccessibility.cpp): the ring
+    // around the views while one has the focus, the menu opened by keys, and
+    // the views' description of what they show.
+    ViewFocusRing* viewFocusRing = nullptr;
+    KeyboardMenu* keyboardMenu = nullptr;
+    SkyViewDescriber* skyViewDescriber = nullptr;
 
     // The charts the two views draw their frames on.
     ImageControl* currentTrackChart = nullptr;
@@ -217,6 +227,10 @@ private:
     // MainWindowAccessibility.cpp
     void nameForAccessibility();
     void buildTabOrder();
+    void describeForAccessibility();
+    void buildKeyboardAccess();
+    // The view the keyboard menu opens on; nullptr under the preparation screen.
+    QWidget* viewOnShow() const;
     // MainWindowStartup.cpp
     void startUp();
     void drawChartPictures();

@@ -61,7 +61,8 @@ SkyViewMenu::SkyViewMenu(QWidget& window, const QList<QWidget*>& views, const Ep
     savePicture_ = addAction(tr("Bild speichern …"), this, [this] { savePicture(); });
     savePicture_->setShortcut(QKeySequence::Save);
     exportTable_ = addAction(tr("Daten exportieren …"), this, [this] { exportTable(); });
-    window_.addActions({copyPicture_, savePicture_});
+    exportTable_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    window_.addActions({copyPicture_, savePicture_, exportTable_});
 
     for (QWidget* view : views) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);

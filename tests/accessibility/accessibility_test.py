@@ -71,7 +71,6 @@ INFORMATION_PICTURE = "Die Dynamik des Sirius-Systems"
 
 # The right-click menu of the views, with the shortcut each entry announces.
 MENU_SHORTCUTS = {"Bild kopieren": "Ctrl+C", "Bild speichern …": "Ctrl+S", "Daten exportieren …": "Ctrl+E"}
-NEW_SHORTCUTS = {"Daten exportieren …"}
 
 # Read-outs at start: (name, German text, English text). The separations are
 # those of the first row, 1894.3.
@@ -286,22 +285,22 @@ class ProgramRun:
             ok = True
         except SessionError:
             ok = False
-        self.checks.known_missing("event: sky view's description changed after Right", ok,
+        self.checks.report("event: sky view's description changed after Right", ok,
                                   "announced" if ok else "no description change announced")
 
-    # --- what issue 19 adds (known missing until then) ---------------------------------
+    # --- descriptions, text, names and the keyboard menu ---------------------------------
 
     def sky_description(self, when: str, year: str) -> None:
         view = self.wait_until(self.node("filler", SKY_VIEW), lambda n: year in n.description,
                                "year in the sky view's description", MISSING_TIMEOUT)
-        self.checks.known_missing(f"sky view's description holds the year {when}", year in view.description,
+        self.checks.report(f"sky view's description holds the year {when}", year in view.description,
                                   f"expected {year!r} in it, got {view.description!r}")
 
     def information_text(self) -> None:
-        text = self.node("filler", INFORMATION_PICTURE).text
+        text = self.node("label", INFORMATION_PICTURE).text
         words = ("Bessel", "1,34")
         ok = text is not None and all(word in text for word in words)
-        self.checks.known_missing(
+        self.checks.report(
             "information picture exposes its text",
             ok,
             f"expected {words} in the Text of {INFORMATION_PICTURE!r}, got "
@@ -310,7 +309,7 @@ class ProgramRun:
 
     def padding(self) -> None:
         padded = sorted({node.name for node in self.tree().walk() if PADDING.search(node.name)})
-        self.checks.known_missing("no name carries padding", not padded, f"padded names: {padded}")
+        self.checks.report("no name carries padding", not padded, f"padded names: {padded}")
 
     def menu_from_keyboard(self) -> None:
         """Shift+F10 on the focused sky view opens its menu."""
@@ -318,7 +317,7 @@ class ProgramRun:
         try:
             self.atspi.focus(self.program, view, MISSING_TIMEOUT)
         except SessionError:
-            self.checks.known_missing("Shift+F10 on the focused sky view opens a menu", False,
+            self.checks.report("Shift+F10 on the focused sky view opens a menu", False,
                                       "the sky view does not take the focus")
             return
         events = self.atspi.listen("object:state-changed:showing")
@@ -330,7 +329,7 @@ class ProgramRun:
             ok = True
         except SessionError:
             ok = False
-        self.checks.known_missing("Shift+F10 on the focused sky view opens a menu", ok,
+        self.checks.report("Shift+F10 on the focused sky view opens a menu", ok,
                                   "a popup menu showed" if ok else "no popup menu showed")
         if ok:
             self.atspi.xsession.key("Escape")
@@ -344,7 +343,7 @@ class ProgramRun:
         readout = self.node("text", YEAR_READOUT)
         length = len(readout.text or "")
         start, end = attribute_run(readout.accessible, 0)
-        self.checks.known_missing("year read-out's text is one attribute run", (start, end) == (0, length),
+        self.checks.report("year read-out's text is one attribute run", (start, end) == (0, length),
                                   f"expected (0, {length}), got ({start}, {end})")
         try:
             with self.atspi.call_timeout(MISSING_TIMEOUT):
@@ -352,7 +351,7 @@ class ProgramRun:
             ok, detail = True, f"got {word}"
         except Exception as error:  # no answer: the program is spinning
             ok, detail = False, f"no answer within {MISSING_TIMEOUT} s ({str(error)[:60]}...)"
-        self.checks.known_missing("year read-out answers the word at the end of its text", ok, detail)
+        self.checks.report("year read-out answers the word at the end of its text", ok, detail)
 
     # --- the right-click menu -------------------------------------------------------------
 
@@ -376,8 +375,7 @@ class ProgramRun:
         names = list(MENU_SHORTCUTS)
         self.checks.report("right-click menu's entries", list(entries) == names, f"expected {names}, got {list(entries)}")
         for name, shortcut in MENU_SHORTCUTS.items():
-            check = self.checks.known_missing if name in NEW_SHORTCUTS else self.checks.report
-            check(f"menu entry {name!r} announces its shortcut", entries.get(name) == shortcut,
+            self.checks.report(f"menu entry {name!r} announces its shortcut", entries.get(name) == shortcut,
                   f"expected {shortcut!r}, got {shown(entries.get(name))}")
         self.atspi.xsession.key("Escape")
         try:

@@ -8,6 +8,7 @@
 #include "controls/PushButton.h"
 #include "controls/RadioButton.h"
 #include "controls/ReadOnlyEdit.h"
+#include "controls/ReadablePicture.h"
 #include "window/MainWindow.h"
 
 #include <QLabel>

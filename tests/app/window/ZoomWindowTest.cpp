@@ -10,6 +10,7 @@
 #include "FormFixture.h"
 #include "TestOptions.h"
 #include "ViewMapping.h"
+#include "controls/ReadablePicture.h"
 
 namespace sirius {
 namespace {

@@ -1,0 +1,40 @@
+#include "accessibility/ViewFocusRing.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace sirius {
+
+ViewFocusRing::ViewFocusRing(QWidget& frame, const QList<QWidget*>& views)
+    : QWidget(frame.parentWidget()) {
+    setObjectName(QStringLiteral("viewFocusRing"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(frame.geometry().adjusted(-kWidth, -kWidth, kWidth, kWidth));
+    // Under the frame: only the ring around it is ever seen.
+    stackUnder(&frame);
+    hide();
+    for (QWidget* view : views)
+        view->installEventFilter(this);
+}
+
+bool ViewFocusRing::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn)
+        show();
+    else if (event->type() == QEvent::FocusOut)
+        hide();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ViewFocusRing::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // Lightened: the ring lies on the window's dark grey background.
+    const QColor colour = palette().color(QPalette::Highlight).lighter(160);
+    const QRect outer = rect();
+    const QRect inner = outer.adjusted(kWidth, kWidth, -kWidth, -kWidth);
+    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), kWidth), colour);
+    painter.fillRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), kWidth), colour);
+    painter.fillRect(QRect(outer.left(), inner.top(), kWidth, inner.height()), colour);
+    painter.fillRect(QRect(inner.right() + 1, inner.top(), kWidth, inner.height()), colour);
+}
+
+} // namespace sirius
