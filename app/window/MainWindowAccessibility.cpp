@@ -77,6 +77,9 @@ void MainWindow::nameForAccessibility() {
 
 // Keyboard order: the panels in their tab order, the controls within each in theirs.
 void MainWindow::buildTabOrder() {
+    // Qt leaves a widget that takes no focus where it is in the chain.
+    for (PaintBox* box : {trackPaintBox, orbitPaintBox})
+        box->setFocusPolicy(Qt::StrongFocus);
     QWidget* const chain[] = {
         // orbit-view chart options
         orbitWithoutPaths,
@@ -143,11 +146,9 @@ void MainWindow::describeForAccessibility() {
         {trackPaintBox, orbitPaintBox}, *table_, [this] { return shownFrame(); }, this);
 }
 
-// The views take the focus (after the time bar), show it with a ring around
-// their frame, and open their menu with the Menu key and Shift+F10.
+// The views, which take the focus after the time bar, show it with a ring
+// around their frame and open their menu with the Menu key and Shift+F10.
 void MainWindow::buildKeyboardAccess() {
-    for (PaintBox* box : {trackPaintBox, orbitPaintBox})
-        box->setFocusPolicy(Qt::StrongFocus);
     viewFocusRing = new ViewFocusRing(*viewFrame, {trackPaintBox, orbitPaintBox});
     keyboardMenu = new KeyboardMenu(*this, *skyViewMenu, [this] { return viewOnShow(); });
 }

@@ -116,9 +116,9 @@ TEST_F(SkyViewMenuTest, OffersThreeActionsTheWindowHoldsTheShortcutsOf) {
     EXPECT_EQ(actions[2]->text(), QStringLiteral("Daten exportieren …"));
     EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     EXPECT_EQ(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-    EXPECT_TRUE(actions[2]->shortcut().isEmpty());
-    EXPECT_TRUE(form->actions().contains(actions[0]));
-    EXPECT_TRUE(form->actions().contains(actions[1]));
+    EXPECT_EQ(actions[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    for (QAction* action : actions)
+        EXPECT_TRUE(form->actions().contains(action)) << action->text().toStdString();
     EXPECT_FALSE(menu->isVisible());
 }
 
