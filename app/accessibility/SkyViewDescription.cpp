@@ -23,31 +23,36 @@ QString degrees(double value) {
     return formatFixed(value, 1, 9, QLocale().decimalPoint());
 }
 
-QString describe(const char* text) {
-    return QCoreApplication::translate("SkyViewDescription", text);
-}
-
 } // namespace
 
 QString skyViewDescription(const EphemerisRow& row, FrameMode mode, double yearOffset) {
     const QString year = formatYear(calendarYear(row.t, yearOffset));
     const QString separationAndAngle =
-        describe("Sirius B %1 Bogensekunden von Sirius A, Positionswinkel %2 Grad.")
+        QCoreApplication::translate(
+            "SkyViewDescription",
+            "Sirius B %1 Bogensekunden von Sirius A, Positionswinkel %2 Grad.")
             .arg(arcseconds(row.apparentSeparation), degrees(positionAngleDegrees(row)));
     switch (mode) {
     case FrameMode::ProperMotion:
-        return describe("Lineare Eigenbewegung, Jahr %1: Der Schwerpunkt ist seit %2 um %3 "
-                        "Bogensekunden gewandert.")
+        return QCoreApplication::translate(
+                   "SkyViewDescription",
+                   "Lineare Eigenbewegung, Jahr %1: Der Schwerpunkt ist seit %2 um %3 "
+                   "Bogensekunden gewandert.")
             .arg(year, formatYear(yearOffset), arcseconds(std::hypot(row.driftX, row.driftY)));
     case FrameMode::CoupledSiriusA:
-        return describe("Gekoppelte Bewegung, Sirius A, Jahr %1: Sirius A %2 Bogensekunden vom "
-                        "Schwerpunkt.")
+        return QCoreApplication::translate(
+                   "SkyViewDescription",
+                   "Gekoppelte Bewegung, Sirius A, Jahr %1: Sirius A %2 Bogensekunden vom "
+                   "Schwerpunkt.")
             .arg(year, arcseconds(std::hypot(row.ax, row.ay)));
     case FrameMode::CoupledSiriusAB:
-        return describe("Gekoppelte Bewegung, Sirius A und B, Jahr %1: %2")
+        return QCoreApplication::translate("SkyViewDescription",
+                                           "Gekoppelte Bewegung, Sirius A und B, Jahr %1: %2")
             .arg(year, separationAndAngle);
     case FrameMode::Ellipse:
-        return describe("Ellipsen ohne Eigenbewegung, Jahr %1: %2").arg(year, separationAndAngle);
+        return QCoreApplication::translate("SkyViewDescription",
+                                           "Ellipsen ohne Eigenbewegung, Jahr %1: %2")
+            .arg(year, separationAndAngle);
     }
     return {};
 }

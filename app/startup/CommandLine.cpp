@@ -32,19 +32,20 @@ void defineOptions(QCommandLineParser& parser) {
     parser.addOption(
         {kZoomOption,
          QCoreApplication::translate(
-             "CommandLine", "Zeigt das Fenster um FAKTOR vergrößert (zum Beispiel 1.5), oder "
-                            "mit \"fit\" so groß, wie es auf den Bildschirm passt."),
+             "CommandLine", "Zeigt das Fenster um FAKTOR vergrößert (zum Beispiel 1.5) oder "
+                            "mit „fit“ so groß, wie es auf den Bildschirm passt."),
          QCoreApplication::translate("CommandLine", "FAKTOR")});
     parser.addOption(
         {kLanguageOption,
          QCoreApplication::translate(
              "CommandLine", "Sprache des Fensters: de (Deutsch) oder en (Englisch). Ohne diese "
-                            "Angabe gilt die Sprache der Arbeitsumgebung, sonst Deutsch."),
+                            "Angabe: Englisch, wenn die Arbeitsumgebung Englisch vor Deutsch "
+                            "wünscht, sonst Deutsch."),
          QCoreApplication::translate("CommandLine", "SPRACHE")});
     parser.addOption(
         {kExportOption,
          QCoreApplication::translate(
-             "CommandLine", "Schreibt die Tabelle der Bahnpositionen als CSV in DATEI (\"-\" "
+             "CommandLine", "Schreibt die Tabelle der Bahnpositionen als CSV in DATEI („-“ "
                             "für die Standardausgabe) und endet, ohne ein Fenster zu öffnen."),
          QCoreApplication::translate("CommandLine", "DATEI")});
 }

@@ -27,24 +27,12 @@
         <translation>Motion of the Sirius System: a teaching simulation of the binary star Sirius A and B as seen from Earth.</translation>
     </message>
     <message>
-        <source>Zeigt das Fenster um FAKTOR vergrößert (zum Beispiel 1.5), oder mit &quot;fit&quot; so groß, wie es auf den Bildschirm passt.</source>
-        <translation>Shows the window enlarged by FACTOR (for example 1.5), or with &quot;fit&quot; as large as fits the screen.</translation>
-    </message>
-    <message>
         <source>FAKTOR</source>
         <translation>FACTOR</translation>
     </message>
     <message>
-        <source>Sprache des Fensters: de (Deutsch) oder en (Englisch). Ohne diese Angabe gilt die Sprache der Arbeitsumgebung, sonst Deutsch.</source>
-        <translation>Language of the window: de (German) or en (English). Without it, the language of the desktop, else German.</translation>
-    </message>
-    <message>
         <source>SPRACHE</source>
         <translation>LANGUAGE</translation>
-    </message>
-    <message>
-        <source>Schreibt die Tabelle der Bahnpositionen als CSV in DATEI (&quot;-&quot; für die Standardausgabe) und endet, ohne ein Fenster zu öffnen.</source>
-        <translation>Writes the table of orbital positions as CSV to FILE (&quot;-&quot; for standard output) and ends without opening a window.</translation>
     </message>
     <message>
         <source>DATEI</source>
@@ -57,6 +45,18 @@
     <message>
         <source>Unbekannte Sprache &quot;%1&quot; für --lang: de oder en.</source>
         <translation>Unknown language &quot;%1&quot; for --lang: de or en.</translation>
+    </message>
+    <message>
+        <source>Zeigt das Fenster um FAKTOR vergrößert (zum Beispiel 1.5) oder mit „fit“ so groß, wie es auf den Bildschirm passt.</source>
+        <translation>Shows the window enlarged by FACTOR (for example 1.5) or with &quot;fit&quot; as large as fits the screen.</translation>
+    </message>
+    <message>
+        <source>Sprache des Fensters: de (Deutsch) oder en (Englisch). Ohne diese Angabe: Englisch, wenn die Arbeitsumgebung Englisch vor Deutsch wünscht, sonst Deutsch.</source>
+        <translation>Language of the window: de (German) or en (English). If omitted: English when the desktop asks for English before German, otherwise German.</translation>
+    </message>
+    <message>
+        <source>Schreibt die Tabelle der Bahnpositionen als CSV in DATEI („-“ für die Standardausgabe) und endet, ohne ein Fenster zu öffnen.</source>
+        <translation>Writes the table of orbital positions as CSV to FILE (&quot;-&quot; for standard output) and exits without opening a window.</translation>
     </message>
 </context>
 <context>
@@ -95,6 +95,29 @@
     </message>
 </context>
 <context>
+    <name>SkyViewDescription</name>
+    <message>
+        <source>Sirius B %1 Bogensekunden von Sirius A, Positionswinkel %2 Grad.</source>
+        <translation>Sirius B %1 arcseconds from Sirius A, position angle %2 degrees.</translation>
+    </message>
+    <message>
+        <source>Lineare Eigenbewegung, Jahr %1: Der Schwerpunkt ist seit %2 um %3 Bogensekunden gewandert.</source>
+        <translation>Linear proper motion, year %1: the centre of mass has moved %3 arcseconds since %2.</translation>
+    </message>
+    <message>
+        <source>Gekoppelte Bewegung, Sirius A, Jahr %1: Sirius A %2 Bogensekunden vom Schwerpunkt.</source>
+        <translation>Combined motion, Sirius A, year %1: Sirius A %2 arcseconds from the centre of mass.</translation>
+    </message>
+    <message>
+        <source>Gekoppelte Bewegung, Sirius A und B, Jahr %1: %2</source>
+        <translation>Combined motion, Sirius A and B, year %1: %2</translation>
+    </message>
+    <message>
+        <source>Ellipsen ohne Eigenbewegung, Jahr %1: %2</source>
+        <translation>Ellipses without proper motion, year %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SkyViewMenu</name>
     <message>
         <source>eigenbewegung</source>
@@ -104,7 +127,7 @@
     <message>
         <source>gekoppelt</source>
         <comment>file name word for the coupled mode</comment>
-        <translation>coupled</translation>
+        <translation>combined</translation>
     </message>
     <message>
         <source>ellipsen</source>
@@ -127,10 +150,6 @@
         <translation>Year (1894 to 2044)</translation>
     </message>
     <message>
-        <source>T [Jahre]</source>
-        <translation>T [years]</translation>
-    </message>
-    <message>
         <source>Sirius A West [Bogensekunden]</source>
         <translation>Sirius A west [arcseconds]</translation>
     </message>
@@ -148,11 +167,11 @@
     </message>
     <message>
         <source>Schwerpunktdrift West [Bogensekunden]</source>
-        <translation>Barycentre drift west [arcseconds]</translation>
+        <translation>Centre-of-mass drift west [arcseconds]</translation>
     </message>
     <message>
         <source>Schwerpunktdrift Nord [Bogensekunden]</source>
-        <translation>Barycentre drift north [arcseconds]</translation>
+        <translation>Centre-of-mass drift north [arcseconds]</translation>
     </message>
     <message>
         <source>Abstand scheinbar [Bogensekunden]</source>
@@ -165,6 +184,10 @@
     <message>
         <source>Positionswinkel B von A [Grad]</source>
         <translation>Position angle of B from A [degrees]</translation>
+    </message>
+    <message>
+        <source>t seit Periastron [Jahre]</source>
+        <translation>t since periastron [years]</translation>
     </message>
 </context>
 <context>
@@ -218,7 +241,7 @@
     </message>
     <message>
         <source>Gekoppelte Bewegung  (Sirius A+B )</source>
-        <translation>Coupled motion (Sirius A+B)</translation>
+        <translation>Combined motion (Sirius A+B)</translation>
     </message>
     <message>
         <source>Ellipsen  ( Sirius A+B ) ohne Eigenbewegung</source>
@@ -234,7 +257,7 @@
     </message>
     <message>
         <source>mit Schwerpunkt</source>
-        <translation>with barycentre</translation>
+        <translation>with centre of mass</translation>
     </message>
     <message>
         <source>Sirius A</source>
@@ -282,7 +305,7 @@
     </message>
     <message>
         <source>scheinbar (am Himmel)</source>
-        <translation>apparent (on the sky)</translation>
+        <translation>apparent (in the sky)</translation>
     </message>
     <message>
         <source>wirklich       (im Weltraum)</source>
@@ -310,7 +333,7 @@
     </message>
     <message>
         <source>Hintergrund der Bahn am Himmel</source>
-        <translation>Background of the path on the sky</translation>
+        <translation>Background of the path in the sky</translation>
     </message>
     <message>
         <source>Rahmen der Himmelsansicht</source>
@@ -318,7 +341,7 @@
     </message>
     <message>
         <source>Bewegung am Himmel</source>
-        <translation>Motion on the sky</translation>
+        <translation>Motion in the sky</translation>
     </message>
     <message>
         <source>Karte ohne Bahnkurven</source>
@@ -334,11 +357,11 @@
     </message>
     <message>
         <source>Karte mit den Bahnen und dem Schwerpunkt</source>
-        <translation>Chart with the paths and the barycentre</translation>
+        <translation>Chart with the paths and the centre of mass</translation>
     </message>
     <message>
         <source>Sirius am Himmel</source>
-        <translation>Sirius on the sky</translation>
+        <translation>Sirius in the sky</translation>
     </message>
     <message>
         <source>Bahnellipsen ohne Eigenbewegung</source>
@@ -382,7 +405,7 @@
     </message>
     <message>
         <source>Abstand scheinbar (am Himmel) in Bogensekunden</source>
-        <translation>Apparent separation (on the sky) in arcseconds</translation>
+        <translation>Apparent separation (in the sky) in arcseconds</translation>
     </message>
     <message>
         <source>Abstand wirklich (im Weltraum) in Bogensekunden</source>
@@ -410,6 +433,34 @@
         <comment>track view: with the paths</comment>
         <translation>with paths</translation>
     </message>
+    <message>
+        <source>Die Linie, auf der der Schwerpunkt am Himmel wandert.</source>
+        <translation>The line along which the centre of mass moves in the sky.</translation>
+    </message>
+    <message>
+        <source>Die Wellenlinie, auf der Sirius A am Himmel wandert, um die Linie des Schwerpunkts.</source>
+        <translation>The wavy path along which Sirius A moves in the sky, about the line of the centre of mass.</translation>
+    </message>
+    <message>
+        <source>Die Wellenlinien, auf denen Sirius A und Sirius B am Himmel wandern.</source>
+        <translation>The wavy paths along which Sirius A and Sirius B move in the sky.</translation>
+    </message>
+    <message>
+        <source>Die Wellenlinien von Sirius A und Sirius B und die Linie des Schwerpunkts am Himmel.</source>
+        <translation>The wavy paths of Sirius A and Sirius B and the line of the centre of mass in the sky.</translation>
+    </message>
+    <message>
+        <source>Die Bahnellipsen von Sirius A und Sirius B um den Schwerpunkt, mit Koordinatensystem und Himmelsrichtungen.</source>
+        <translation>The orbital ellipses of Sirius A and Sirius B about the centre of mass, with coordinate axes and the compass directions.</translation>
+    </message>
+    <message>
+        <source>Die Bahnellipsen von Sirius A und Sirius B um den Schwerpunkt, mit Himmelsrichtungen.</source>
+        <translation>The orbital ellipses of Sirius A and Sirius B about the centre of mass, with the compass directions.</translation>
+    </message>
+    <message>
+        <source>Die Himmelsrichtungen, ohne Bahnellipsen.</source>
+        <translation>The compass directions, without the orbital ellipses.</translation>
+    </message>
 </context>
 <context>
     <name>sirius::SkyViewMenu</name>
@@ -419,11 +470,11 @@
     </message>
     <message>
         <source>Bild speichern …</source>
-        <translation>Save picture …</translation>
+        <translation>Save picture…</translation>
     </message>
     <message>
         <source>Daten exportieren …</source>
-        <translation>Export data …</translation>
+        <translation>Export data…</translation>
     </message>
     <message>
         <source>sirius-%1-%2.png</source>
