@@ -53,9 +53,8 @@ AnnouncementThrottle::~AnnouncementThrottle() {
 }
 
 void AnnouncementThrottle::handleUpdate(QAccessibleEvent* event) {
-    if (activeThrottle == nullptr || activeThrottle->pass(event))
-        activeThrottle != nullptr ? activeThrottle->forward(event)
-                                  : QAccessible::updateAccessibility(event);
+    if (activeThrottle->pass(event))
+        activeThrottle->forward(event);
 }
 
 bool AnnouncementThrottle::pass(QAccessibleEvent* event) {
@@ -65,13 +64,14 @@ bool AnnouncementThrottle::pass(QAccessibleEvent* event) {
     Announced& announced = announced_[control];
     announced.widget = control;
     const qint64 now = clock_.elapsed();
-    if (announced.sentAt != 0 && now - announced.sentAt < kInterval.count()) {
+    if (announced.sent && now - announced.sentAt < kInterval.count()) {
         announced.pending = true;
         if (!flush_.isActive())
             flush_.start();
         return false;
     }
-    announced.sentAt = now == 0 ? 1 : now;
+    announced.sent = true;
+    announced.sentAt = now;
     announced.pending = false;
     if (auto* edit = dynamic_cast<QLineEdit*>(control))
         announced.sentText = edit->text();
@@ -88,7 +88,7 @@ void AnnouncementThrottle::sendPending() {
         }
         if (announced.pending) {
             announced.pending = false;
-            announced.sentAt = now == 0 ? 1 : now;
+            announced.sentAt = now;
             if (auto* edit = dynamic_cast<QLineEdit*>(announced.widget.data())) {
                 QAccessibleTextUpdateEvent event(edit, 0, announced.sentText, edit->text());
                 announced.sentText = edit->text();

@@ -37,13 +37,15 @@ public:
 private:
     struct Announced {
         QPointer<QWidget> widget;
-        qint64 sentAt = 0; // ms on clock_, when the last change was passed on
-        bool pending = false;
-        QString sentText; // a read-out's text as last announced
+        bool sent = false;    // a change has been passed on,
+        qint64 sentAt = 0;    // at this time on clock_ [ms]
+        bool pending = false; // and one has been held back since
+        QString sentText;     // a read-out's text as last announced
     };
 
     static void handleUpdate(QAccessibleEvent* event);
-    // False when the event was held back.
+    // False when the event is held back. Installed only while a throttle
+    // lives, so handleUpdate always has one.
     bool pass(QAccessibleEvent* event);
     void sendPending();
     void forward(QAccessibleEvent* event);

@@ -2,8 +2,11 @@
 """What a screen reader finds in the real program: starts it in a virtual X
 server with a private D-Bus session and AT-SPI bus, reads its accessibility
 tree as Orca does, and checks what a blind student depends on: the window's
-name, the read-outs' text, the radio buttons' checked state, the announcements
-of a time step, and the right-click menu.
+name, the read-outs' text (whole, and answered at its end), the radio
+buttons' checked state, names without padding, the information picture's
+text, the sky view's description, the announcements of a time step and of an
+animation (a few a second, the last one always), the right-click menu with its
+shortcuts, and Shift+F10 on the focused sky view.
 
     /usr/bin/python3 tests/accessibility/accessibility_test.py path/to/sirius-system
 
@@ -288,6 +291,37 @@ class ProgramRun:
         self.checks.report("event: sky view's description changed after Right", ok,
                                   "announced" if ok else "no description change announced")
 
+    def animation_announcements(self) -> None:
+        """During an animation the year read-out changes with every frame, far
+        more often than a reader can speak; it is announced a few times a
+        second, and the year where the animation stops is announced last."""
+        start = self.tree().find(role="push button", name="START", where=Node.showing)
+        stop = self.node("push button", "Stopp")
+        if start is None:
+            self.checks.report("START on show", False, "not found")
+            return
+        events = self.atspi.listen("object:text-changed:insert")
+        self.atspi.settle()
+        x, y, width, height = start.accessible.queryComponent().getExtents(0)
+        began = time.monotonic()
+        self.atspi.xsession.click(x + width // 2, y + height // 2)
+        self.atspi.settle(2.0)
+        x, y, width, height = stop.accessible.queryComponent().getExtents(0)
+        self.atspi.xsession.click(x + width // 2, y + height // 2)
+        self.atspi.settle(1.0)
+        seconds = time.monotonic() - began
+        years = [e.data for e in events.matching("object:text-changed:insert",
+                                                 lambda e: e.source_name == YEAR_READOUT)]
+        # One every 300 ms at most, and a few at the edges of the time measured
+        # here; unthrottled, it would be some 150 a second.
+        most = int(seconds / 0.3) + 4
+        self.checks.report("animation: the year is announced a few times a second",
+                           2 <= len(years) <= most, f"{len(years)} announcements in {seconds:.1f} s, expected 2 to {most}")
+        on_show = self.node("text", YEAR_READOUT).text
+        self.checks.report("animation: the last year announced is the year shown",
+                           bool(years) and years[-1] == on_show,
+                           f"last announced {shown(years[-1] if years else None)}, shown {on_show!r}")
+
     # --- descriptions, text, names and the keyboard menu ---------------------------------
 
     def sky_description(self, when: str, year: str) -> None:
@@ -398,6 +432,7 @@ def run(program_path: str, work: Path, checks: Checks) -> None:
             german.sky_description("at start", "1894,3")
             german.choose_mode()
             german.time_step()
+            german.animation_announcements()
             german.context_menu()
             german.menu_from_keyboard()
             german.readout_text_queries()
