@@ -29,7 +29,7 @@ class ScrollBar;
 class Shape;
 class SkyViewDescriber;
 class SkyViewMenu;
-class ViewFocusRing;
+class FocusRing;
 struct FrameOnShow;
 
 // The program's one window, "Bewegung des Sirius-Systems": the sky view on the
@@ -147,7 +147,7 @@ public:
     // Keyboard and screen reader (MainWindowAccessibility.cpp): the ring
     // around the views while one has the focus, the menu opened by keys, and
     // the views' description of what they show.
-    ViewFocusRing* viewFocusRing = nullptr;
+    FocusRing* viewFocusRing = nullptr;
     KeyboardMenu* keyboardMenu = nullptr;
     SkyViewDescriber* skyViewDescriber = nullptr;
 

@@ -2,9 +2,9 @@
 // screen reader announces, the order in which Tab goes through the controls,
 // and the views' menu and focus ring for the keyboard.
 
+#include "accessibility/FocusRing.h"
 #include "accessibility/KeyboardMenu.h"
 #include "accessibility/SkyViewDescription.h"
-#include "accessibility/ViewFocusRing.h"
 #include "controls/ImageControl.h"
 #include "controls/PaintBox.h"
 #include "controls/Panel.h"
@@ -147,9 +147,14 @@ void MainWindow::describeForAccessibility() {
 }
 
 // The views, which take the focus after the time bar, show it with a ring
-// around their frame and open their menu with the Menu key and Shift+F10.
+// around their frame, as the information picture does around itself, and
+// open their menu with the Menu key and Shift+F10.
 void MainWindow::buildKeyboardAccess() {
-    viewFocusRing = new ViewFocusRing(*viewFrame, {trackPaintBox, orbitPaintBox});
+    viewFocusRing = new FocusRing(*viewFrame, {trackPaintBox, orbitPaintBox});
+    viewFocusRing->setObjectName(QStringLiteral("viewFocusRing"));
+    // The information picture draws no focus of its own either.
+    auto* pictureRing = new FocusRing(*informationPicture, {informationPicture});
+    pictureRing->setObjectName(QStringLiteral("informationFocusRing"));
     keyboardMenu = new KeyboardMenu(*this, *skyViewMenu, [this] { return viewOnShow(); });
 }
 

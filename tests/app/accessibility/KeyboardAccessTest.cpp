@@ -2,7 +2,8 @@
 // shows their focus, the menu that the Menu key and Shift+F10 open, Ctrl+E.
 
 #include "FormFixture.h"
-#include "accessibility/ViewFocusRing.h"
+#include "accessibility/FocusRing.h"
+#include "controls/ReadablePicture.h"
 #include "window/SkyViewMenu.h"
 
 #include <QContextMenuEvent>
@@ -51,11 +52,22 @@ TEST_F(KeyboardAccess, FocusedViewShowsARingOutsideItsFrame) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->viewFocusRing->isVisible(); }, 2000));
     const QRect ring = form->viewFocusRing->geometry();
     const QRect frame = form->viewFrame->geometry();
-    EXPECT_EQ(ring, frame.adjusted(-ViewFocusRing::kWidth, -ViewFocusRing::kWidth,
-                                   ViewFocusRing::kWidth, ViewFocusRing::kWidth));
+    EXPECT_EQ(ring, frame.adjusted(-FocusRing::kWidth, -FocusRing::kWidth, FocusRing::kWidth,
+                                   FocusRing::kWidth));
     EXPECT_EQ(form->trackPaintBox->grab().toImage(), unfocused);
     form->timeBar->setFocus();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form->viewFocusRing->isVisible(); }, 2000));
+}
+
+// Tab reaches the information picture, which shows its focus around itself.
+TEST_F(KeyboardAccess, InformationPictureShowsItsFocus) {
+    click(form->infoButton);
+    auto* ring = form->findChild<FocusRing*>(QStringLiteral("informationFocusRing"));
+    ASSERT_NE(ring, nullptr);
+    EXPECT_FALSE(ring->isVisible());
+    form->informationPicture->setFocus();
+    EXPECT_TRUE(QTest::qWaitFor([ring] { return ring->isVisible(); }, 2000));
+    EXPECT_TRUE(ring->geometry().contains(form->informationPicture->geometry()));
 }
 
 TEST_F(KeyboardAccess, MenuKeyOpensTheViewsMenuFromAnyControl) {

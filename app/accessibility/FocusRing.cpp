@@ -1,23 +1,22 @@
-#include "accessibility/ViewFocusRing.h"
+#include "accessibility/FocusRing.h"
 
 #include <QEvent>
 #include <QPainter>
 
 namespace sirius {
 
-ViewFocusRing::ViewFocusRing(QWidget& frame, const QList<QWidget*>& views)
+FocusRing::FocusRing(QWidget& frame, const QList<QWidget*>& controls)
     : QWidget(frame.parentWidget()) {
-    setObjectName(QStringLiteral("viewFocusRing"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(frame.geometry().adjusted(-kWidth, -kWidth, kWidth, kWidth));
     // Under the frame: only the ring around it is ever seen.
     stackUnder(&frame);
     hide();
-    for (QWidget* view : views)
-        view->installEventFilter(this);
+    for (QWidget* control : controls)
+        control->installEventFilter(this);
 }
 
-bool ViewFocusRing::eventFilter(QObject* watched, QEvent* event) {
+bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn)
         show();
     else if (event->type() == QEvent::FocusOut)
@@ -25,7 +24,7 @@ bool ViewFocusRing::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void ViewFocusRing::paintEvent(QPaintEvent*) {
+void FocusRing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // Lightened: the ring lies on the window's dark grey background.
     const QColor colour = palette().color(QPalette::Highlight).lighter(160);
