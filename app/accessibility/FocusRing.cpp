@@ -6,21 +6,38 @@
 namespace sirius {
 
 FocusRing::FocusRing(QWidget& frame, const QList<QWidget*>& controls)
-    : QWidget(frame.parentWidget()) {
+    : QWidget(frame.parentWidget()), frame_(frame) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(frame.geometry().adjusted(-kWidth, -kWidth, kWidth, kWidth));
+    followFrame();
     // Under the frame: only the ring around it is ever seen.
     stackUnder(&frame);
     hide();
+    // The frame's place can change while the program runs (a new zoom).
+    frame.installEventFilter(this);
     for (QWidget* control : controls)
         control->installEventFilter(this);
 }
 
+void FocusRing::followFrame() {
+    setGeometry(frame_.geometry().adjusted(-kWidth, -kWidth, kWidth, kWidth));
+}
+
 bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn)
+    switch (event->type()) {
+    case QEvent::FocusIn:
         show();
-    else if (event->type() == QEvent::FocusOut)
+        break;
+    case QEvent::FocusOut:
         hide();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (watched == &frame_)
+            followFrame();
+        break;
+    default:
+        break;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -18,6 +18,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void followFrame();
+
+    QWidget& frame_;
 };
 
 } // namespace sirius

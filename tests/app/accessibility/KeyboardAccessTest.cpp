@@ -55,6 +55,12 @@ TEST_F(KeyboardAccess, FocusedViewShowsARingOutsideItsFrame) {
     EXPECT_EQ(ring, frame.adjusted(-FocusRing::kWidth, -FocusRing::kWidth, FocusRing::kWidth,
                                    FocusRing::kWidth));
     EXPECT_EQ(form->trackPaintBox->grab().toImage(), unfocused);
+    // It follows the frame when the frame moves or changes its size.
+    form->viewFrame->setGeometry(frame.adjusted(1, 1, 3, 3));
+    EXPECT_EQ(form->viewFocusRing->geometry(),
+              frame.adjusted(1 - FocusRing::kWidth, 1 - FocusRing::kWidth, 3 + FocusRing::kWidth,
+                             3 + FocusRing::kWidth));
+    form->viewFrame->setGeometry(frame);
     form->timeBar->setFocus();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form->viewFocusRing->isVisible(); }, 2000));
 }
