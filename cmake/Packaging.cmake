@@ -28,7 +28,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "teaching simulation of the binary star Sirius A and B")
 set(CPACK_PACKAGE_DESCRIPTION
 "Bewegung des Sirius-Systems shows how Sirius A and its companion Sirius B
-move on the sky as an observer on Earth sees them between 1744 and 2044: the
+move in the sky as an observer on Earth sees them between 1744 and 2044: the
 straight-line proper motion of the centre of mass, the wavy paths of both
 stars about it, and their apparent orbital ellipses. The window is in German
 or English; pictures and the table of positions can be taken away.

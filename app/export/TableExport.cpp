@@ -18,7 +18,7 @@ constexpr const char* kColumnNames[] = {
     QT_TRANSLATE_NOOP("TableExport", "Zeile"),
     QT_TRANSLATE_NOOP("TableExport", "Jahr (1744 bis 1894)"),
     QT_TRANSLATE_NOOP("TableExport", "Jahr (1894 bis 2044)"),
-    QT_TRANSLATE_NOOP("TableExport", "T [Jahre]"),
+    QT_TRANSLATE_NOOP("TableExport", "t seit Periastron [Jahre]"),
     QT_TRANSLATE_NOOP("TableExport", "Sirius A West [Bogensekunden]"),
     QT_TRANSLATE_NOOP("TableExport", "Sirius A Nord [Bogensekunden]"),
     QT_TRANSLATE_NOOP("TableExport", "Sirius B West [Bogensekunden]"),

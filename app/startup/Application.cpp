@@ -1,6 +1,8 @@
 #include "startup/Application.h"
 
 #include "OrbitIntegrator.h"
+#include "accessibility/AccessibleInterfaces.h"
+#include "accessibility/AnnouncementThrottle.h"
 #include "controls/VisualStyle.h"
 #include "export/TableExport.h"
 #include "lesson/LessonTools.h"
@@ -99,6 +101,8 @@ int showWindow(int argc, char** argv, const CommandLine& command) {
         parser.process(application);
     }
     QGuiApplication::setDesktopFileName(QStringLiteral("de.sirius_system.SiriusSystem"));
+    installAccessibleInterfaces();
+    const AnnouncementThrottle announcementThrottle;
     installFontSubstitutes();
     QString styleProblem;
     if (!applyVisualStyle(application, QString::fromLatin1(kVisualStyleSheet), styleProblem)) {

@@ -34,19 +34,20 @@ void defineOptions(QCommandLineParser& parser) {
         {kZoomOption,
          QCoreApplication::translate(
              "CommandLine",
-             "Zeigt den Fensterinhalt um FAKTOR vergrößert (0.5 bis 4, zum Beispiel 1.5), oder "
-             "mit \"fit\" so groß, wie er in das Fenster passt. Im Fenster: Menü \"Größe\"."),
+             "Zeigt den Fensterinhalt um FAKTOR vergrößert (0.5 bis 4, zum Beispiel 1.5) oder "
+             "mit „fit“ so groß, wie er in das Fenster passt. Im Fenster: Menü „Größe“."),
          QCoreApplication::translate("CommandLine", "FAKTOR")});
     parser.addOption(
         {kLanguageOption,
          QCoreApplication::translate(
              "CommandLine", "Sprache des Fensters: de (Deutsch) oder en (Englisch). Ohne diese "
-                            "Angabe gilt die Sprache der Arbeitsumgebung, sonst Deutsch."),
+                            "Angabe: Englisch, wenn die Arbeitsumgebung Englisch vor Deutsch "
+                            "wünscht, sonst Deutsch."),
          QCoreApplication::translate("CommandLine", "SPRACHE")});
     parser.addOption(
         {kExportOption,
          QCoreApplication::translate(
-             "CommandLine", "Schreibt die Tabelle der Bahnpositionen als CSV in DATEI (\"-\" "
+             "CommandLine", "Schreibt die Tabelle der Bahnpositionen als CSV in DATEI („-“ "
                             "für die Standardausgabe) und endet, ohne ein Fenster zu öffnen."),
          QCoreApplication::translate("CommandLine", "DATEI")});
     defineSceneOptions(parser);

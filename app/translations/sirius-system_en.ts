@@ -31,16 +31,8 @@
         <translation>FACTOR</translation>
     </message>
     <message>
-        <source>Sprache des Fensters: de (Deutsch) oder en (Englisch). Ohne diese Angabe gilt die Sprache der Arbeitsumgebung, sonst Deutsch.</source>
-        <translation>Language of the window: de (German) or en (English). Without it, the language of the desktop, else German.</translation>
-    </message>
-    <message>
         <source>SPRACHE</source>
         <translation>LANGUAGE</translation>
-    </message>
-    <message>
-        <source>Schreibt die Tabelle der Bahnpositionen als CSV in DATEI (&quot;-&quot; für die Standardausgabe) und endet, ohne ein Fenster zu öffnen.</source>
-        <translation>Writes the table of orbital positions as CSV to FILE (&quot;-&quot; for standard output) and ends without opening a window.</translation>
     </message>
     <message>
         <source>DATEI</source>
@@ -56,7 +48,7 @@
     </message>
     <message>
         <source>Beginnt im Modus MODUS: proper (lineare Eigenbewegung), coupled (gekoppelte Bewegung) oder ellipse (Ellipsen ohne Eigenbewegung).</source>
-        <translation>Starts in the mode MODE: proper (linear proper motion), coupled (coupled motion) or ellipse (ellipses without proper motion).</translation>
+        <translation>Starts in the mode MODE: proper (linear proper motion), coupled (combined motion) or ellipse (ellipses without proper motion).</translation>
     </message>
     <message>
         <source>MODUS</source>
@@ -64,7 +56,7 @@
     </message>
     <message>
         <source>Zeigt in der gekoppelten Bewegung a (Sirius A) oder ab (Sirius A und B); ohne --mode wählt es die gekoppelte Bewegung.</source>
-        <translation>Shows a (Sirius A) or ab (Sirius A and B) in the coupled motion; without --mode it chooses the coupled motion.</translation>
+        <translation>Shows a (Sirius A) or ab (Sirius A and B) in the combined motion; without --mode it chooses the combined motion.</translation>
     </message>
     <message>
         <source>STERNE</source>
@@ -127,8 +119,16 @@
         <translation>--export-csv opens no window: --mode, --stars, --chart, --year and --skip-info do not apply there.</translation>
     </message>
     <message>
-        <source>Zeigt den Fensterinhalt um FAKTOR vergrößert (0.5 bis 4, zum Beispiel 1.5), oder mit &quot;fit&quot; so groß, wie er in das Fenster passt. Im Fenster: Menü &quot;Größe&quot;.</source>
-        <translation>Shows the window&apos;s contents enlarged by FACTOR (0.5 to 4, for example 1.5), or with &quot;fit&quot; as large as they fit into the window. In the window: menu &quot;Size&quot;.</translation>
+        <source>Zeigt den Fensterinhalt um FAKTOR vergrößert (0.5 bis 4, zum Beispiel 1.5) oder mit „fit“ so groß, wie er in das Fenster passt. Im Fenster: Menü „Größe“.</source>
+        <translation>Shows the window&apos;s contents enlarged by FACTOR (0.5 to 4, for example 1.5) or with “fit” as large as they fit into the window. In the window: menu “Size”.</translation>
+    </message>
+    <message>
+        <source>Sprache des Fensters: de (Deutsch) oder en (Englisch). Ohne diese Angabe: Englisch, wenn die Arbeitsumgebung Englisch vor Deutsch wünscht, sonst Deutsch.</source>
+        <translation>Language of the window: de (German) or en (English). If omitted: English when the desktop asks for English before German, otherwise German.</translation>
+    </message>
+    <message>
+        <source>Schreibt die Tabelle der Bahnpositionen als CSV in DATEI („-“ für die Standardausgabe) und endet, ohne ein Fenster zu öffnen.</source>
+        <translation>Writes the table of orbital positions as CSV to FILE (&quot;-&quot; for standard output) and exits without opening a window.</translation>
     </message>
 </context>
 <context>
@@ -231,6 +231,29 @@
     </message>
 </context>
 <context>
+    <name>SkyViewDescription</name>
+    <message>
+        <source>Sirius B %1 Bogensekunden von Sirius A, Positionswinkel %2 Grad.</source>
+        <translation>Sirius B %1 arcseconds from Sirius A, position angle %2 degrees.</translation>
+    </message>
+    <message>
+        <source>Lineare Eigenbewegung, Jahr %1: Der Schwerpunkt ist seit %2 um %3 Bogensekunden gewandert.</source>
+        <translation>Linear proper motion, year %1: the centre of mass has moved %3 arcseconds since %2.</translation>
+    </message>
+    <message>
+        <source>Gekoppelte Bewegung, Sirius A, Jahr %1: Sirius A %2 Bogensekunden vom Schwerpunkt.</source>
+        <translation>Combined motion, Sirius A, year %1: Sirius A %2 arcseconds from the centre of mass.</translation>
+    </message>
+    <message>
+        <source>Gekoppelte Bewegung, Sirius A und B, Jahr %1: %2</source>
+        <translation>Combined motion, Sirius A and B, year %1: %2</translation>
+    </message>
+    <message>
+        <source>Ellipsen ohne Eigenbewegung, Jahr %1: %2</source>
+        <translation>Ellipses without proper motion, year %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SkyViewMenu</name>
     <message>
         <source>eigenbewegung</source>
@@ -240,7 +263,7 @@
     <message>
         <source>gekoppelt</source>
         <comment>file name word for the coupled mode</comment>
-        <translation>coupled</translation>
+        <translation>combined</translation>
     </message>
     <message>
         <source>ellipsen</source>
@@ -263,10 +286,6 @@
         <translation>Year (1894 to 2044)</translation>
     </message>
     <message>
-        <source>T [Jahre]</source>
-        <translation>T [years]</translation>
-    </message>
-    <message>
         <source>Sirius A West [Bogensekunden]</source>
         <translation>Sirius A west [arcseconds]</translation>
     </message>
@@ -284,11 +303,11 @@
     </message>
     <message>
         <source>Schwerpunktdrift West [Bogensekunden]</source>
-        <translation>Barycentre drift west [arcseconds]</translation>
+        <translation>Centre-of-mass drift west [arcseconds]</translation>
     </message>
     <message>
         <source>Schwerpunktdrift Nord [Bogensekunden]</source>
-        <translation>Barycentre drift north [arcseconds]</translation>
+        <translation>Centre-of-mass drift north [arcseconds]</translation>
     </message>
     <message>
         <source>Abstand scheinbar [Bogensekunden]</source>
@@ -301,6 +320,10 @@
     <message>
         <source>Positionswinkel B von A [Grad]</source>
         <translation>Position angle of B from A [degrees]</translation>
+    </message>
+    <message>
+        <source>t seit Periastron [Jahre]</source>
+        <translation>t since periastron [years]</translation>
     </message>
 </context>
 <context>
@@ -339,7 +362,7 @@
     </message>
     <message>
         <source>scheinbar (am Himmel)</source>
-        <translation>apparent (on the sky)</translation>
+        <translation>apparent (in the sky)</translation>
     </message>
     <message>
         <source>Periastron</source>
@@ -419,11 +442,11 @@
     </message>
     <message>
         <source>Bild speichern …</source>
-        <translation>Save picture …</translation>
+        <translation>Save picture…</translation>
     </message>
     <message>
         <source>Daten exportieren …</source>
-        <translation>Export data …</translation>
+        <translation>Export data…</translation>
     </message>
     <message>
         <source>sirius-verlauf-%1.png</source>
@@ -470,7 +493,7 @@
     </message>
     <message>
         <source>Gekoppelte Bewegung  (Sirius A+B )</source>
-        <translation>Coupled motion (Sirius A+B)</translation>
+        <translation>Combined motion (Sirius A+B)</translation>
     </message>
     <message>
         <source>Ellipsen  ( Sirius A+B ) ohne Eigenbewegung</source>
@@ -486,7 +509,7 @@
     </message>
     <message>
         <source>mit Schwerpunkt</source>
-        <translation>with barycentre</translation>
+        <translation>with centre of mass</translation>
     </message>
     <message>
         <source>Sirius A</source>
@@ -534,7 +557,7 @@
     </message>
     <message>
         <source>scheinbar (am Himmel)</source>
-        <translation>apparent (on the sky)</translation>
+        <translation>apparent (in the sky)</translation>
     </message>
     <message>
         <source>wirklich       (im Weltraum)</source>
@@ -562,7 +585,7 @@
     </message>
     <message>
         <source>Hintergrund der Bahn am Himmel</source>
-        <translation>Background of the path on the sky</translation>
+        <translation>Background of the path in the sky</translation>
     </message>
     <message>
         <source>Rahmen der Himmelsansicht</source>
@@ -570,7 +593,7 @@
     </message>
     <message>
         <source>Bewegung am Himmel</source>
-        <translation>Motion on the sky</translation>
+        <translation>Motion in the sky</translation>
     </message>
     <message>
         <source>Karte ohne Bahnkurven</source>
@@ -586,11 +609,11 @@
     </message>
     <message>
         <source>Karte mit den Bahnen und dem Schwerpunkt</source>
-        <translation>Chart with the paths and the barycentre</translation>
+        <translation>Chart with the paths and the centre of mass</translation>
     </message>
     <message>
         <source>Sirius am Himmel</source>
-        <translation>Sirius on the sky</translation>
+        <translation>Sirius in the sky</translation>
     </message>
     <message>
         <source>Bahnellipsen ohne Eigenbewegung</source>
@@ -634,7 +657,7 @@
     </message>
     <message>
         <source>Abstand scheinbar (am Himmel) in Bogensekunden</source>
-        <translation>Apparent separation (on the sky) in arcseconds</translation>
+        <translation>Apparent separation (in the sky) in arcseconds</translation>
     </message>
     <message>
         <source>Abstand wirklich (im Weltraum) in Bogensekunden</source>
@@ -662,6 +685,34 @@
         <comment>track view: with the paths</comment>
         <translation>with paths</translation>
     </message>
+    <message>
+        <source>Die Linie, auf der der Schwerpunkt am Himmel wandert.</source>
+        <translation>The line along which the centre of mass moves in the sky.</translation>
+    </message>
+    <message>
+        <source>Die Wellenlinie, auf der Sirius A am Himmel wandert, um die Linie des Schwerpunkts.</source>
+        <translation>The wavy path along which Sirius A moves in the sky, about the line of the centre of mass.</translation>
+    </message>
+    <message>
+        <source>Die Wellenlinien, auf denen Sirius A und Sirius B am Himmel wandern.</source>
+        <translation>The wavy paths along which Sirius A and Sirius B move in the sky.</translation>
+    </message>
+    <message>
+        <source>Die Wellenlinien von Sirius A und Sirius B und die Linie des Schwerpunkts am Himmel.</source>
+        <translation>The wavy paths of Sirius A and Sirius B and the line of the centre of mass in the sky.</translation>
+    </message>
+    <message>
+        <source>Die Bahnellipsen von Sirius A und Sirius B um den Schwerpunkt, mit Koordinatensystem und Himmelsrichtungen.</source>
+        <translation>The orbital ellipses of Sirius A and Sirius B about the centre of mass, with coordinate axes and the compass directions.</translation>
+    </message>
+    <message>
+        <source>Die Bahnellipsen von Sirius A und Sirius B um den Schwerpunkt, mit Himmelsrichtungen.</source>
+        <translation>The orbital ellipses of Sirius A and Sirius B about the centre of mass, with the compass directions.</translation>
+    </message>
+    <message>
+        <source>Die Himmelsrichtungen, ohne Bahnellipsen.</source>
+        <translation>The compass directions, without the orbital ellipses.</translation>
+    </message>
 </context>
 <context>
     <name>sirius::MeasuringRuler</name>
@@ -684,11 +735,11 @@ position angle %3°</translation>
     </message>
     <message>
         <source>Bild speichern …</source>
-        <translation>Save picture …</translation>
+        <translation>Save picture…</translation>
     </message>
     <message>
         <source>Daten exportieren …</source>
-        <translation>Export data …</translation>
+        <translation>Export data…</translation>
     </message>
     <message>
         <source>sirius-%1-%2.png</source>
@@ -697,14 +748,14 @@ position angle %3°</translation>
     </message>
     <message>
         <source>Verlauf …</source>
-        <translation>Over time …</translation>
+        <translation>Over time…</translation>
     </message>
 </context>
 <context>
     <name>sirius::YearNavigation</name>
     <message>
         <source>Gehe zu Jahr …</source>
-        <translation>Go to year …</translation>
+        <translation>Go to year…</translation>
     </message>
 </context>
 <context>

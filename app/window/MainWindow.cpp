@@ -6,7 +6,9 @@
 #include "window/MainWindow.h"
 
 #include "InformationPicture.h"
+#include "InformationText.h"
 #include "PlaybackState.h"
+#include "ReadingText.h"
 #include "controls/ImageControl.h"
 #include "controls/Label.h"
 #include "controls/PaintBox.h"
@@ -15,6 +17,7 @@
 #include "controls/PushButton.h"
 #include "controls/RadioButton.h"
 #include "controls/ReadOnlyEdit.h"
+#include "controls/ReadablePicture.h"
 #include "controls/ScrollBar.h"
 #include "controls/Shape.h"
 #include "lesson/GraphWindow.h"
@@ -219,6 +222,8 @@ MainWindow::MainWindow(Language language, QWidget* parent)
     connect(skyViewMenu->showGraphAction(), &QAction::triggered, this,
             [this] { openGraphWindow(); });
     lessonTools = new LessonTools(*this);
+    buildKeyboardAccess();
+    describeForAccessibility();
     charts_ = std::make_unique<WindowCharts>(
         *table_, std::vector<WindowCharts::Chart>{
                      {centreLineChart, TrackChart::CentreLine},
@@ -401,8 +406,12 @@ void MainWindow::buildTimeControls() {
 void MainWindow::buildPreparationScreen() {
     preparationScreen = makePanel(this, "Panel10", kBackgroundColour, {8, 8, 1001, 705});
     // Its top 3 rows are cut off.
-    informationPicture = makeImage(preparationScreen, "Image10", {14, -3, 971, 656});
+    informationPicture = named(new ReadablePicture(preparationScreen), "Image10");
+    informationPicture->setGeometry(14, -3, 971, 656);
     drawInformationPage();
+    // Read from the same file as the picture, so an edit of it changes both.
+    informationPicture->setReadingText(informationReadingText(
+        informationTextFile(language_ == Language::English ? u"en" : u"de")));
     startPlate = makeShape(preparationScreen, "Shape3", kPlateColour, {264, 650, 473, 49});
     simulationButton =
         makeButton(preparationScreen, "Button6", tr("Simulation"), {432, 664, 169, 29});

@@ -20,17 +20,21 @@ namespace sirius {
 class GraphWindow;
 class ImageControl;
 class LessonTools;
+class KeyboardMenu;
 class Panel;
 class PaintBox;
 class ProgressBar;
 class RadioButton;
 class ReadOnlyEdit;
+class ReadablePicture;
 class ScrollBar;
 class Shape;
+class SkyViewDescriber;
 class SkyViewMenu;
 class WindowCharts;
 class WindowZoom;
 class ZoomMenu;
+class FocusRing;
 struct FrameOnShow;
 
 // The program's one window, "Bewegung des Sirius-Systems": the sky view on the
@@ -139,7 +143,7 @@ public:
 
     // Preparation screen.
     Panel* preparationScreen = nullptr;
-    ImageControl* informationPicture = nullptr;
+    ReadablePicture* informationPicture = nullptr;
     Shape* startPlate = nullptr; // the grey plate under the button row
     QPushButton* simulationButton = nullptr;
     Panel* progressPanel = nullptr;
@@ -154,6 +158,12 @@ public:
     GraphWindow* graphWindow = nullptr;
     // Going to a year or an event, the measuring ruler, the lesson's scene.
     LessonTools* lessonTools = nullptr;
+    // Keyboard and screen reader (MainWindowAccessibility.cpp): the ring
+    // around the views while one has the focus, the menu opened by keys, and
+    // the views' description of what they show.
+    FocusRing* viewFocusRing = nullptr;
+    KeyboardMenu* keyboardMenu = nullptr;
+    SkyViewDescriber* skyViewDescriber = nullptr;
 
     // The charts the two views draw their frames on.
     ImageControl* currentTrackChart = nullptr;
@@ -248,6 +258,10 @@ private:
     // MainWindowAccessibility.cpp
     void nameForAccessibility();
     void buildTabOrder();
+    void describeForAccessibility();
+    void buildKeyboardAccess();
+    // The view the keyboard menu opens on; nullptr under the preparation screen.
+    QWidget* viewOnShow() const;
     // MainWindowStartup.cpp
     void startUp();
     // The caption "Vorbereitung der Simulation" beside the progress bar.

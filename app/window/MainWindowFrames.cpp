@@ -4,6 +4,7 @@
 #include "ChartSelection.h"
 #include "EphemerisTable.h"
 #include "PlaybackState.h"
+#include "accessibility/SkyViewDescription.h"
 #include "controls/ImageControl.h"
 #include "controls/RadioButton.h"
 #include "window/MainWindow.h"
@@ -82,6 +83,8 @@ void MainWindow::composeFrame(int row, FrameMode mode) {
     views_->drawRowFrame((*table_)[row], mode, currentTrackChart->picture(), orbitChart);
     rowOnShow_ = row;
     modeOnShow_ = mode;
+    if (skyViewDescriber != nullptr)
+        skyViewDescriber->frameShown();
 }
 
 FrameOnShow MainWindow::shownFrame() const {

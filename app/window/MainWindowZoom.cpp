@@ -7,6 +7,7 @@
 #include "ViewMapping.h"
 #include "controls/ImageControl.h"
 #include "controls/PaintBox.h"
+#include "controls/ReadablePicture.h"
 #include "window/MainWindow.h"
 #include "window/WindowCharts.h"
 #include "window/WindowZoom.h"

@@ -37,10 +37,11 @@ SkyViewMenu::SkyViewMenu(QWidget& window, const QList<QWidget*>& views, const Ep
     savePicture_->setShortcut(QKeySequence::Save);
     exportTable_ = addAction(tr("Daten exportieren …"), this,
                              [this] { fileSaver_.exportTable(window_, table_); });
+    exportTable_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     addSeparator();
     showGraph_ = addAction(tr("Verlauf …"));
     showGraph_->setShortcut(Qt::CTRL | Qt::Key_D);
-    window_.addActions({copyPicture_, savePicture_, showGraph_});
+    window_.addActions({copyPicture_, savePicture_, exportTable_, showGraph_});
 
     for (QWidget* view : views) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -24,7 +24,7 @@ struct FrameOnShow {
 // What a user takes away from the sky view: the right-click menu of both views
 // with "Bild kopieren" (Ctrl+C) and "Bild speichern …" (Ctrl+S), the frame on
 // show with its chart and markers, and "Daten exportieren …", the whole table
-// as CSV; and "Verlauf …" (Ctrl+D), which the window answers by opening the
+// as CSV (Ctrl+E); and "Verlauf …" (Ctrl+D), which the window answers by opening the
 // graph over time. The shortcuts belong to the window; a focused read-out
 // keeps its own Ctrl+C. The menu pops up without an event loop of its own, so
 // a running animation goes on drawing under it; the picture is taken when an

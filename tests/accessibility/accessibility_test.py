@@ -2,8 +2,11 @@
 """What a screen reader finds in the real program: starts it in a virtual X
 server with a private D-Bus session and AT-SPI bus, reads its accessibility
 tree as Orca does, and checks what a blind student depends on: the window's
-name, the read-outs' text, the radio buttons' checked state, the announcements
-of a time step, and the right-click menu.
+name, the read-outs' text (whole, and answered at its end), the radio
+buttons' checked state, names without padding, the information picture's
+text, the sky view's description, the announcements of a time step and of an
+animation (a few a second, the last one always), the right-click menu with its
+shortcuts, and Shift+F10 on the focused sky view.
 
     /usr/bin/python3 tests/accessibility/accessibility_test.py path/to/sirius-system
 
@@ -73,7 +76,6 @@ INFORMATION_PICTURE = "Die Dynamik des Sirius-Systems"
 # (none for the submenu "Springe zu").
 MENU_SHORTCUTS = {"Bild kopieren": "Ctrl+C", "Bild speichern …": "Ctrl+S", "Daten exportieren …": "Ctrl+E",
                   "Verlauf …": "Ctrl+D", "Gehe zu Jahr …": "Ctrl+G", "Springe zu": ""}
-NEW_SHORTCUTS = {"Daten exportieren …"}
 # After them, the submenu of the window's zoom.
 MENU_SUBMENUS = ("Größe",)
 
@@ -290,22 +292,53 @@ class ProgramRun:
             ok = True
         except SessionError:
             ok = False
-        self.checks.known_missing("event: sky view's description changed after Right", ok,
+        self.checks.report("event: sky view's description changed after Right", ok,
                                   "announced" if ok else "no description change announced")
 
-    # --- what issue 19 adds (known missing until then) ---------------------------------
+    def animation_announcements(self) -> None:
+        """During an animation the year read-out changes with every frame, far
+        more often than a reader can speak; it is announced a few times a
+        second, and the year where the animation stops is announced last."""
+        start = self.tree().find(role="push button", name="START", where=Node.showing)
+        stop = self.node("push button", "Stopp")
+        if start is None:
+            self.checks.report("START on show", False, "not found")
+            return
+        events = self.atspi.listen("object:text-changed:insert")
+        self.atspi.settle()
+        x, y, width, height = start.accessible.queryComponent().getExtents(0)
+        began = time.monotonic()
+        self.atspi.xsession.click(x + width // 2, y + height // 2)
+        self.atspi.settle(2.0)
+        x, y, width, height = stop.accessible.queryComponent().getExtents(0)
+        self.atspi.xsession.click(x + width // 2, y + height // 2)
+        self.atspi.settle(1.0)
+        seconds = time.monotonic() - began
+        years = [e.data for e in events.matching("object:text-changed:insert",
+                                                 lambda e: e.source_name == YEAR_READOUT)]
+        # One every 300 ms at most, and a few at the edges of the time measured
+        # here; unthrottled, it would be some 150 a second.
+        most = int(seconds / 0.3) + 4
+        self.checks.report("animation: the year is announced a few times a second",
+                           2 <= len(years) <= most, f"{len(years)} announcements in {seconds:.1f} s, expected 2 to {most}")
+        on_show = self.node("text", YEAR_READOUT).text
+        self.checks.report("animation: the last year announced is the year shown",
+                           bool(years) and years[-1] == on_show,
+                           f"last announced {shown(years[-1] if years else None)}, shown {on_show!r}")
+
+    # --- descriptions, text, names and the keyboard menu ---------------------------------
 
     def sky_description(self, when: str, year: str) -> None:
         view = self.wait_until(self.node("filler", SKY_VIEW), lambda n: year in n.description,
                                "year in the sky view's description", MISSING_TIMEOUT)
-        self.checks.known_missing(f"sky view's description holds the year {when}", year in view.description,
+        self.checks.report(f"sky view's description holds the year {when}", year in view.description,
                                   f"expected {year!r} in it, got {view.description!r}")
 
     def information_text(self) -> None:
-        text = self.node("filler", INFORMATION_PICTURE).text
+        text = self.node("label", INFORMATION_PICTURE).text
         words = ("Bessel", "1,34")
         ok = text is not None and all(word in text for word in words)
-        self.checks.known_missing(
+        self.checks.report(
             "information picture exposes its text",
             ok,
             f"expected {words} in the Text of {INFORMATION_PICTURE!r}, got "
@@ -314,7 +347,7 @@ class ProgramRun:
 
     def padding(self) -> None:
         padded = sorted({node.name for node in self.tree().walk() if PADDING.search(node.name)})
-        self.checks.known_missing("no name carries padding", not padded, f"padded names: {padded}")
+        self.checks.report("no name carries padding", not padded, f"padded names: {padded}")
 
     def menu_from_keyboard(self) -> None:
         """Shift+F10 on the focused sky view opens its menu."""
@@ -322,7 +355,7 @@ class ProgramRun:
         try:
             self.atspi.focus(self.program, view, MISSING_TIMEOUT)
         except SessionError:
-            self.checks.known_missing("Shift+F10 on the focused sky view opens a menu", False,
+            self.checks.report("Shift+F10 on the focused sky view opens a menu", False,
                                       "the sky view does not take the focus")
             return
         events = self.atspi.listen("object:state-changed:showing")
@@ -334,7 +367,7 @@ class ProgramRun:
             ok = True
         except SessionError:
             ok = False
-        self.checks.known_missing("Shift+F10 on the focused sky view opens a menu", ok,
+        self.checks.report("Shift+F10 on the focused sky view opens a menu", ok,
                                   "a popup menu showed" if ok else "no popup menu showed")
         if ok:
             self.atspi.xsession.key("Escape")
@@ -348,7 +381,7 @@ class ProgramRun:
         readout = self.node("text", YEAR_READOUT)
         length = len(readout.text or "")
         start, end = attribute_run(readout.accessible, 0)
-        self.checks.known_missing("year read-out's text is one attribute run", (start, end) == (0, length),
+        self.checks.report("year read-out's text is one attribute run", (start, end) == (0, length),
                                   f"expected (0, {length}), got ({start}, {end})")
         try:
             with self.atspi.call_timeout(MISSING_TIMEOUT):
@@ -356,7 +389,7 @@ class ProgramRun:
             ok, detail = True, f"got {word}"
         except Exception as error:  # no answer: the program is spinning
             ok, detail = False, f"no answer within {MISSING_TIMEOUT} s ({str(error)[:60]}...)"
-        self.checks.known_missing("year read-out answers the word at the end of its text", ok, detail)
+        self.checks.report("year read-out answers the word at the end of its text", ok, detail)
 
     # --- the right-click menu -------------------------------------------------------------
 
@@ -380,8 +413,7 @@ class ProgramRun:
         names = list(MENU_SHORTCUTS) + list(MENU_SUBMENUS)
         self.checks.report("right-click menu's entries", list(entries) == names, f"expected {names}, got {list(entries)}")
         for name, shortcut in MENU_SHORTCUTS.items():
-            check = self.checks.known_missing if name in NEW_SHORTCUTS else self.checks.report
-            check(f"menu entry {name!r} announces its shortcut", entries.get(name) == shortcut,
+            self.checks.report(f"menu entry {name!r} announces its shortcut", entries.get(name) == shortcut,
                   f"expected {shortcut!r}, got {shown(entries.get(name))}")
         self.atspi.xsession.key("Escape")
         try:
@@ -404,6 +436,7 @@ def run(program_path: str, work: Path, checks: Checks) -> None:
             german.sky_description("at start", "1894,3")
             german.choose_mode()
             german.time_step()
+            german.animation_announcements()
             german.context_menu()
             german.menu_from_keyboard()
             german.readout_text_queries()

@@ -42,8 +42,12 @@ TEST_F(TableExportTest, FormFollowsTheDecimalSeparatorOfTheLocale) {
         const QByteArray csv = tableCsv(table, c.locale);
         EXPECT_TRUE(csv.contains(QByteArray("\r\n") + c.lineOfRow2)) << csv.left(300).data();
         const bool decimalComma = c.lineOfRow2[1] == ';';
-        EXPECT_TRUE(csv.startsWith(decimalComma ? "Zeile;Jahr (1744 bis 1894);"
-                                                : "Zeile,Jahr (1744 bis 1894),"));
+        // The time column counts from the periastron; T is the period.
+        EXPECT_TRUE(csv.startsWith(
+            decimalComma
+                ? "Zeile;Jahr (1744 bis 1894);Jahr (1894 bis 2044);t seit Periastron [Jahre];"
+                : "Zeile,Jahr (1744 bis 1894),Jahr (1894 bis 2044),t seit Periastron [Jahre],"))
+            << csv.left(120).data();
     }
 }
 

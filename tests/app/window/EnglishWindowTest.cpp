@@ -8,6 +8,7 @@
 #include "controls/PushButton.h"
 #include "controls/RadioButton.h"
 #include "controls/ReadOnlyEdit.h"
+#include "controls/ReadablePicture.h"
 #include "lesson/GraphMenu.h"
 #include "lesson/GraphWindow.h"
 #include "window/MainWindow.h"
@@ -35,11 +36,11 @@ TEST_F(EnglishWindowTest, CaptionsAndTitleAreEnglish) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Motion of the Sirius System"));
     const std::pair<QWidget*, const char*> captions[] = {
         {form.properMotionMode, "Linear proper motion (Sirius system)"},
-        {form.coupledMode, "Coupled motion (Sirius A+B)"},
+        {form.coupledMode, "Combined motion (Sirius A+B)"},
         {form.ellipseMode, "Ellipses (Sirius A+B) without proper motion"},
         {form.trackWithPaths, "with paths"},
         {form.orbitWithPaths, "with orbits"},
-        {form.trackWithCentreOfMass, "with barycentre"},
+        {form.trackWithCentreOfMass, "with centre of mass"},
         {form.stopButton, "Stop"},
         {form.backButton, "Rewind"},
         {form.endButton, "Quit"},
@@ -69,14 +70,20 @@ TEST_F(EnglishWindowTest, TheSizeMenuIsEnglish) {
 
 // With the fonts the program is made for, no English caption needs more room
 // than the layout gives its German one: every control keeps its designed size
-// (a label may be smaller, as it takes the size of its text).
+// (a label may be smaller, as it takes the size of its text). The one
+// exception is "with centre of mass", the program's one term for the
+// centre of mass: its button grows a few pixels to the right, within its panel.
 TEST_F(EnglishWindowTest, CaptionsFitTheDesignedBoxes) {
     EXPECT_EQ(captionsCutOff(form), "");
     for (const ControlCase& c : kDesignedControls) {
         const QWidget* control = form.findChild<QWidget*>(QString::fromLatin1(c.name));
         ASSERT_NE(control, nullptr) << c.name;
         EXPECT_EQ(control->pos(), c.place.topLeft()) << c.name;
-        if (qobject_cast<const QLabel*>(control)) {
+        if (control == form.trackWithCentreOfMass) {
+            EXPECT_EQ(control->height(), c.place.height());
+            EXPECT_GE(control->width(), c.place.width());
+            EXPECT_LE(control->geometry().right(), control->parentWidget()->width() - 1);
+        } else if (qobject_cast<const QLabel*>(control)) {
             EXPECT_LE(control->width(), c.place.width()) << c.name;
             EXPECT_LE(control->height(), c.place.height()) << c.name;
         } else {
@@ -104,13 +111,13 @@ TEST(EnglishGraphTest, TheGraphAndItsMenuSpeakEnglish) {
     MainWindow form(Language::English);
     form.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.activated(); }, 10000));
-    EXPECT_EQ(form.skyViewMenu->showGraphAction()->text(), QStringLiteral("Over time …"));
+    EXPECT_EQ(form.skyViewMenu->showGraphAction()->text(), QStringLiteral("Over time…"));
     form.openGraphWindow();
     ASSERT_NE(form.graphWindow, nullptr);
     EXPECT_EQ(form.graphWindow->windowTitle(),
               QStringLiteral("Over time – Motion of the Sirius System"));
     EXPECT_TRUE(form.graphWindow->hoverLine->text().startsWith(QStringLiteral("A click or drag")));
-    EXPECT_EQ(form.graphWindow->menu->exportTableAction()->text(), QStringLiteral("Export data …"));
+    EXPECT_EQ(form.graphWindow->menu->exportTableAction()->text(), QStringLiteral("Export data…"));
     QString caption, proposed;
     form.skyViewMenu->fileSaver().askSaveFileName = [&](QWidget*, const QString& asked,
                                                         const QString& path, const QString&) {

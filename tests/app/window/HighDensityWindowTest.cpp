@@ -9,6 +9,7 @@
 #include "controls/ImageControl.h"
 #include "controls/PaintBox.h"
 #include "controls/RadioButton.h"
+#include "controls/ReadablePicture.h"
 #include "window/MainWindow.h"
 #include "window/WindowZoom.h"
 #include "window/ZoomSteps.h"

@@ -10,6 +10,7 @@
 #include "InformationPicture.h"
 #include "PixelProbes.h"
 #include "ViewMapping.h"
+#include "controls/ReadablePicture.h"
 #include "window/SkyViewMenu.h"
 #include "window/WindowZoom.h"
 #include "window/ZoomMenu.h"
