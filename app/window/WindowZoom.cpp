@@ -40,7 +40,14 @@ void WindowZoom::update() {
     double factor = 1.0;
     switch (choice_) {
     case Choice::AsDesigned:
-        factor = std::min(1.0, fitZoom(client));
+        factor = fitZoom(client);
+        // Maximised and still too small: the screen cannot hold the layout
+        // with the window's frame, so the window starts fitted to its size,
+        // as "An Fenster anpassen" would, and follows it from then on.
+        if (factor < 1.0 && (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            choice_ = Choice::FitWindow;
+        else
+            factor = std::min(1.0, factor);
         break;
     case Choice::Factor:
         factor = chosenFactor_;

@@ -20,6 +20,8 @@ namespace sirius {
 // through this object. Without a choice the window shows the layout as
 // designed, at 100 %, unless its client area is too small for that: then the
 // layout is made just small enough to fit, so that nothing is ever cut off.
+// A maximised window that is too small means a screen too small for the layout
+// and its frame: there the choice becomes FitWindow, which follows the window.
 // The client area is the window without its frame and title bar, as the window
 // manager gives it; where the layout is smaller than it, the layout stands
 // centred, except at 100 %, where it stays at the top left as designed.

@@ -353,6 +353,23 @@ TEST(ZoomPlacementTest, TheWindowsSizeDecidesWhereTheUserHasNotChosen) {
     EXPECT_EQ(form.zoom().factor(), 2.0);
 }
 
+// A screen too small for the layout and the window's frame: the maximised
+// window starts fitted, and follows its size both ways from then on.
+TEST(ZoomPlacementTest, AMaximisedWindowTooSmallForTheLayoutStartsFitted) {
+    // The window stays hidden: the offscreen platform would make a maximised
+    // window as large as its own screen. The window manager's sizes are told
+    // to the zoom as the window's resize event tells them.
+    MainWindow form;
+    form.resize(1280, 661); // a resize of our own ends the maximised state
+    form.setWindowState(Qt::WindowMaximized);
+    form.zoom().windowResized();
+    EXPECT_EQ(form.zoom().choice(), WindowZoom::Choice::FitWindow);
+    EXPECT_EQ(form.zoom().factor(), 0.91);
+    form.resize(1920, 1080); // e.g. moved to a larger screen
+    form.zoom().windowResized();
+    EXPECT_EQ(form.zoom().factor(), 1.5);
+}
+
 // --- The menu "Größe" and its shortcuts ----------------------------------------
 
 TEST(ZoomMenuTest, TheSkyViewMenuHoldsTheSizes) {
