@@ -14,7 +14,6 @@ PASS or FAIL; on failure the screenshots and the program's output are kept.
 from __future__ import annotations
 
 import argparse
-import shutil
 import sys
 import tempfile
 import time
@@ -25,8 +24,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from tour import Tour, TourError  # noqa: E402
-from window_tour_test import Checks  # noqa: E402
-from xsession import SessionError, XSession, end_on_terminate, missing_tools  # noqa: E402
+from window_tour_test import Abort, Checks, run_suite  # noqa: E402
+from xsession import XSession, end_on_terminate, missing_tools  # noqa: E402
 
 TIMEOUT = 20
 GRAPH_TITLE = "Verlauf – Bewegung des Sirius-Systems"
@@ -39,10 +38,6 @@ SCREEN = "1920x1080x24"
 GRAPH_PLACE = (1016, 40)
 # The later time window's years: rows 1 to 1504.
 LATER_WINDOW = (1894.3, 2044.6)
-
-
-class Abort(Exception):
-    """The test cannot go on."""
 
 
 def year_of(text: str | None) -> float | None:
@@ -149,29 +144,7 @@ def main(argv: list[str]) -> int:
     end_on_terminate()
     work = Path(args.shots) if args.shots else Path(tempfile.mkdtemp(prefix="sirius-graph."))
     work.mkdir(parents=True, exist_ok=True)
-    checks = Checks()
-    completed = False
-    try:
-        run(args.program, work, checks)
-        completed = True
-    except Abort:
-        pass
-    except SessionError as error:
-        checks.report("X session", False, str(error))
-    total = checks.passed + len(checks.failed)
-    if completed and not checks.failed:
-        if not args.shots:
-            shutil.rmtree(work, ignore_errors=True)
-        print(f"graph window passed: {total} checks")
-        return 0
-    log = work / "program.log"
-    if log.exists():
-        print(f"--- {log} (last lines)\n" + "\n".join(log.read_text(errors="replace").splitlines()[-20:]))
-    print(f"graph window FAILED: {len(checks.failed)} of {total} checks failed; kept in {work}")
-    for label in checks.failed:
-        print(f"  {label}")
-    return 1
-
+    return run_suite("graph window", run, args.program, work, keep_work=bool(args.shots))
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv))

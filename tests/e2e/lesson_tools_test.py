@@ -13,7 +13,6 @@ the program's output are kept.
 
 from __future__ import annotations
 
-import shutil
 import sys
 import tempfile
 import time
@@ -25,8 +24,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from screen import Picture, near  # noqa: E402
 from tour import PLACES, Tour, TourError  # noqa: E402
-from window_tour_test import Checks  # noqa: E402
-from xsession import SessionError, XSession, end_on_terminate, missing_tools  # noqa: E402
+from window_tour_test import Abort, Checks, run_suite  # noqa: E402
+from xsession import XSession, end_on_terminate, missing_tools  # noqa: E402
 
 TIMEOUT = 20
 
@@ -37,10 +36,6 @@ VIEW = (8, 8, 400, 699)
 DRAG_FROM = (108, 308)
 DRAG_TO = (258, 408)
 RULER = (0x00, 0x60, 0x30)
-
-
-class Abort(Exception):
-    """The test cannot go on."""
 
 
 def view_pixels(picture: Picture) -> list:
@@ -168,28 +163,7 @@ def main(argv: list[str]) -> int:
         return 1
     end_on_terminate()
     work = Path(tempfile.mkdtemp(prefix="sirius-lesson."))
-    checks = Checks()
-    completed = False
-    try:
-        run(argv[1], work, checks)
-        completed = True
-    except Abort:
-        pass
-    except SessionError as error:
-        checks.report("X session", False, str(error))
-    total = checks.passed + len(checks.failed)
-    if completed and not checks.failed:
-        shutil.rmtree(work, ignore_errors=True)
-        print(f"lesson tools passed: {total} checks")
-        return 0
-    log = work / "program.log"
-    if log.exists():
-        print(f"--- {log} (last lines)\n" + "\n".join(log.read_text(errors="replace").splitlines()[-20:]))
-    print(f"lesson tools FAILED: {len(checks.failed)} of {total} checks failed; kept in {work}")
-    for label in checks.failed:
-        print(f"  {label}")
-    return 1
-
+    return run_suite("lesson tools", run, argv[1], work)
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv))

@@ -27,8 +27,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from screen import Picture, Screen, is_blue, near  # noqa: E402
 from tour import PLATE, PREPARED_AT, WINDOW_NAME  # noqa: E402
-from window_tour_test import Abort, Checks  # noqa: E402
-from xsession import SessionError, XSession, end_on_terminate, missing_tools  # noqa: E402
+from window_tour_test import Abort, Checks, run_suite  # noqa: E402
+from xsession import XSession, end_on_terminate, missing_tools  # noqa: E402
 
 SCREEN = (1280, 720)
 TASKBAR = 40
@@ -168,24 +168,7 @@ def main(argv: list[str]) -> int:
     end_on_terminate()
     work = Path(argv[3]) if len(argv) == 4 else Path(tempfile.mkdtemp(prefix="sirius-projector."))
     work.mkdir(parents=True, exist_ok=True)
-    checks = Checks()
-    completed = False
-    try:
-        run(argv[1], work, checks)
-        completed = True
-    except Abort:
-        pass
-    except SessionError as error:
-        checks.report("X session", False, str(error))
-    total = checks.passed + len(checks.failed)
-    if completed and not checks.failed:
-        if len(argv) == 2:
-            shutil.rmtree(work, ignore_errors=True)
-        print(f"projector test passed: {total} checks")
-        return 0
-    print(f"projector test FAILED: {len(checks.failed)} of {total} checks failed; kept in {work}")
-    return 1
-
+    return run_suite("projector test", run, argv[1], work, keep_work=len(argv) == 4)
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv))

@@ -98,6 +98,36 @@ class Checks:
         )
 
 
+def run_suite(title: str, run, program_path: str, work: Path, keep_work: bool = False) -> int:
+    """Runs run(program_path, work, checks) in the work folder and reports it by
+    title: the exit code for the test's process. The folder goes when every check
+    has passed (unless keep_work); otherwise it stays, and the program's log is shown."""
+    checks = Checks()
+    completed = False
+    try:
+        run(program_path, work, checks)
+        completed = True
+    except Abort:
+        pass
+    except SessionError as error:
+        checks.report("X session", False, str(error))
+    total = checks.passed + len(checks.failed)
+    if completed and not checks.failed:
+        if not keep_work:
+            shutil.rmtree(work, ignore_errors=True)
+        print(f"{title} passed: {total} checks")
+        return 0
+    for log_path in sorted(work.glob("program*.log")):
+        text = log_path.read_text(errors="replace").splitlines()
+        if text:
+            print(f"--- {log_path} (last lines)\n" + "\n".join(text[-20:]), flush=True)
+    print(f"{title} FAILED: {len(checks.failed)} of {total} checks failed"
+          + ("" if completed else ", stopped early") + f"; kept in {work}")
+    for label in checks.failed:
+        print(f"  {label}")
+    return 1
+
+
 class WindowChecks:
     """What each stage of the tour should show. Screen = window coordinates."""
 
