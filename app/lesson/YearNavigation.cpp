@@ -22,6 +22,8 @@ YearNavigation::YearNavigation(MainWindow& window) : QObject(&window), window_(w
     window_.addAction(goToYear_);
     // The bar's enabled state changes where the playback disables and enables
     // it; the action follows it there.
+    timeBar_ = window_.timeBar;
+    yearReadout_ = window_.yearReadout;
     window_.timeBar->installEventFilter(this);
     window_.yearReadout->installEventFilter(this);
     connect(&window_, &MainWindow::startUpFinished, this, &YearNavigation::followTimeBar);
@@ -37,11 +39,11 @@ void YearNavigation::followTimeBar() {
 }
 
 bool YearNavigation::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_.timeBar && event->type() == QEvent::EnabledChange)
+    if (watched == timeBar_ && event->type() == QEvent::EnabledChange)
         followTimeBar();
     // Teachers try to type a year into the read-out: a double click there
     // opens the dialog instead of selecting a word.
-    if (watched == window_.yearReadout && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == yearReadout_ && event->type() == QEvent::MouseButtonDblClick) {
         openDialog();
         return true;
     }

@@ -50,6 +50,10 @@ private:
     void followTimeBar();
 
     MainWindow& window_;
+    // The controls watched, kept apart from the window: their events still
+    // arrive while the window is being destroyed, when its members are gone.
+    const QObject* timeBar_ = nullptr;
+    const QObject* yearReadout_ = nullptr;
     QAction* goToYear_ = nullptr;
     QPointer<GoToYearDialog> dialog_;
 };
