@@ -93,4 +93,12 @@ TimePosition timePositionOfYear(long double year, const EphemerisTable& table) {
     return {TimeWindow::Later, later.row};
 }
 
+std::int32_t rowOfYearIn(TimeWindow window, long double year, const EphemerisTable& table) {
+    return nearestRowIn(window, year, table).row;
+}
+
+TimeWindow timeWindowOf(double yearOffset) {
+    return yearOffset == kYearOffsetEarlierWindow ? TimeWindow::Earlier : TimeWindow::Later;
+}
+
 } // namespace sirius

@@ -45,4 +45,11 @@ bool yearWithinTable(long double year);
 // rounding half to even gives.
 TimePosition timePositionOfYear(long double year, const EphemerisTable& table);
 
+// The row of `window` nearest in time to `year`, the window's first or last
+// row for a year before or after it.
+std::int32_t rowOfYearIn(TimeWindow window, long double year, const EphemerisTable& table);
+
+// The time window whose T = 0 falls on `yearOffset` (yearOffsetOf's inverse).
+TimeWindow timeWindowOf(double yearOffset);
+
 } // namespace sirius

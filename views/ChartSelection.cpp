@@ -36,4 +36,26 @@ std::optional<OrbitChart> selectOrbitChart(bool withoutPaths, bool withPaths, bo
     return chart;
 }
 
+FrameScene sceneOf(FrameMode mode, ChartOption option) {
+    const bool ellipse = mode == FrameMode::Ellipse;
+    const bool properMotion = mode == FrameMode::ProperMotion;
+    // The proper-motion mode checks "ohne Bahnkurve" whenever it is chosen.
+    const bool trackPaths = !properMotion && !ellipse && option == ChartOption::Paths;
+    const bool trackCentre = !properMotion && !ellipse && option == ChartOption::Centre;
+    const TrackChoice choice{.properMotionMode = properMotion,
+                             .withoutPaths = !trackPaths && !trackCentre,
+                             .withPaths = trackPaths,
+                             .withCentreOfMass = trackCentre,
+                             .siriusA = mode != FrameMode::CoupledSiriusAB,
+                             .siriusAB = mode == FrameMode::CoupledSiriusAB};
+    FrameScene scene{.mode = mode};
+    scene.trackChart = selectTrackChart(choice).value_or(TrackChart::CentreLine);
+    scene.orbitChart =
+        selectOrbitChart(!ellipse || option == ChartOption::Plain || option == ChartOption::Centre,
+                         ellipse && option == ChartOption::Paths,
+                         ellipse && option == ChartOption::Axes)
+            .value_or(OrbitChart::CompassOnly);
+    return scene;
+}
+
 } // namespace sirius

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FrameMode.h"
+
 #include <optional>
 
 namespace sirius {
@@ -36,5 +38,24 @@ enum class OrbitChart {
 // The orbit rule, from the checked chart option ("ohne Bahnkurven",
 // "mit Bahnkurven", "mit Koordinatensystem"); nullopt when none is checked.
 std::optional<OrbitChart> selectOrbitChart(bool withoutPaths, bool withPaths, bool withAxes);
+
+// The chart option of a scene, as the command line names it: plain ("ohne
+// Bahnkurve(n)"), paths ("mit Bahnkurven"), centre ("mit Schwerpunkt", track
+// view) and axes ("mit Koordinatensystem", orbit view).
+enum class ChartOption { Plain, Paths, Centre, Axes };
+
+// What a frame shows: the mode with its star choice, and the chart of its view.
+struct FrameScene {
+    FrameMode mode = FrameMode::ProperMotion;
+    TrackChart trackChart = TrackChart::CentreLine;  // drawn in the three track modes
+    OrbitChart orbitChart = OrbitChart::CompassOnly; // drawn in the ellipse mode
+    friend bool operator==(const FrameScene&, const FrameScene&) = default;
+};
+
+// The scene of a window that starts in its first state (proper motion,
+// "Sirius A", "ohne Bahnkurve(n)") and is then set to `mode` and `option`, by
+// the rules above. An option the mode lacks counts as plain, as in the window,
+// where it cannot be checked there.
+FrameScene sceneOf(FrameMode mode, ChartOption option);
 
 } // namespace sirius

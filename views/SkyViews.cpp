@@ -93,36 +93,41 @@ void SkyViews::drawOrbitPair(const QImage& chart, int ax, int ay, int bx, int by
     orbitSurface_.showFrame(orbitBuffer_);
 }
 
+SkyViews::MarkerCentres SkyViews::markerCentres(const EphemerisRow& row, FrameMode mode) {
+    switch (mode) {
+    case FrameMode::ProperMotion:
+        // One marker for the whole system, at its centre of mass.
+        return {trackPoint(0.0, 0.0, row.driftX, row.driftY), std::nullopt};
+    case FrameMode::CoupledSiriusA:
+        return {trackPoint(row.ax, row.ay, row.driftX, row.driftY), std::nullopt};
+    case FrameMode::CoupledSiriusAB:
+        return {trackPoint(row.ax, row.ay, row.driftX, row.driftY),
+                trackPoint(row.bx, row.by, row.driftX, row.driftY)};
+    case FrameMode::Ellipse:
+        // The drift is left out: the centre of mass stays put.
+        return {orbitPoint(row.ax, row.ay), orbitPoint(row.bx, row.by)};
+    }
+    return {};
+}
+
+int SkyViews::largestMarkerRadius(FrameMode mode) {
+    return mode == FrameMode::Ellipse ? kOrbitRadiusA : kTrackRadiusA;
+}
+
 void SkyViews::drawRowFrame(const EphemerisRow& row, FrameMode mode, const QImage& trackChart,
                             const QImage* orbitChart) {
-    switch (mode) {
-    case FrameMode::ProperMotion: {
-        // One marker for the whole system, at its centre of mass.
-        const PixelPoint centre = trackPoint(0.0, 0.0, row.driftX, row.driftY);
-        drawTrackSingle(trackChart, centre.x, centre.y);
+    const MarkerCentres centres = markerCentres(row, mode);
+    if (mode == FrameMode::Ellipse) {
+        if (orbitChart != nullptr)
+            drawOrbitPair(*orbitChart, centres.first.x, centres.first.y, centres.second->x,
+                          centres.second->y);
         return;
     }
-    case FrameMode::CoupledSiriusA: {
-        const PixelPoint a = trackPoint(row.ax, row.ay, row.driftX, row.driftY);
-        drawTrackSingle(trackChart, a.x, a.y);
-        return;
-    }
-    case FrameMode::CoupledSiriusAB: {
-        const PixelPoint a = trackPoint(row.ax, row.ay, row.driftX, row.driftY);
-        const PixelPoint b = trackPoint(row.bx, row.by, row.driftX, row.driftY);
-        drawTrackPair(trackChart, a.x, a.y, b.x, b.y);
-        return;
-    }
-    case FrameMode::Ellipse: {
-        if (orbitChart == nullptr)
-            return;
-        // The drift is left out: the centre of mass stays put.
-        const PixelPoint a = orbitPoint(row.ax, row.ay);
-        const PixelPoint b = orbitPoint(row.bx, row.by);
-        drawOrbitPair(*orbitChart, a.x, a.y, b.x, b.y);
-        return;
-    }
-    }
+    if (centres.second)
+        drawTrackPair(trackChart, centres.first.x, centres.first.y, centres.second->x,
+                      centres.second->y);
+    else
+        drawTrackSingle(trackChart, centres.first.x, centres.first.y);
 }
 
 } // namespace sirius

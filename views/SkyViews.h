@@ -4,8 +4,10 @@
 #include "FrameMode.h"
 #include "FrameSurface.h"
 #include "MarkerShape.h"
+#include "ViewMapping.h"
 
 #include <QImage>
+#include <optional>
 
 namespace sirius {
 
@@ -52,6 +54,18 @@ public:
     // once; only that mode draws into the orbit view, so then nothing is drawn.
     void drawRowFrame(const EphemerisRow& row, FrameMode mode, const QImage& trackChart,
                       const QImage* orbitChart);
+
+    // Where the frame rule puts the markers of a row (logical pixels of the
+    // mode's view): Sirius A's or the single one, and Sirius B's where the
+    // mode shows it.
+    struct MarkerCentres {
+        PixelPoint first;
+        std::optional<PixelPoint> second;
+    };
+    static MarkerCentres markerCentres(const EphemerisRow& row, FrameMode mode);
+    // Half the side of the mode's largest marker, without its centre pixel
+    // (logical pixels): the marker covers its centre plus this on every side.
+    static int largestMarkerRadius(FrameMode mode);
 
 private:
     static void copyChart(QImage& buffer, const QImage& chart);

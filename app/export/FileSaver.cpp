@@ -20,6 +20,14 @@ QImage pictureAsShown(const QImage& shown) {
     return picture;
 }
 
+QByteArray pngFileOf(const QImage& picture) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
 FileSaver::FileSaver()
     : askSaveFileName([](QWidget* parent, const QString& caption, const QString& proposed,
                          const QString& filter) {
@@ -32,12 +40,8 @@ void FileSaver::savePicture(QWidget& parent, const QImage& picture, const QStrin
         askForFile(parent, tr("Bild speichern"), proposedName, tr("PNG-Bilder (*.png)"));
     if (path.isEmpty())
         return;
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
     QString reason;
-    if (!writeWholeFile(path, png, reason))
+    if (!writeWholeFile(path, pngFileOf(picture), reason))
         reportFailure(parent, path, reason);
 }
 
@@ -53,11 +57,14 @@ void FileSaver::exportTable(QWidget& parent, const EphemerisTable& table) {
 
 QString FileSaver::askForFile(QWidget& parent, const QString& caption, const QString& proposedName,
                               const QString& filter) {
-    const QString path =
-        askSaveFileName(&parent, caption, QDir(folder_).filePath(proposedName), filter);
+    const QString path = askSaveFileName(&parent, caption, pathInLastFolder(proposedName), filter);
     if (!path.isEmpty())
         folder_ = QFileInfo(path).absolutePath();
     return path;
+}
+
+QString FileSaver::pathInLastFolder(const QString& name) const {
+    return QDir(folder_).filePath(name); // a path stays as it is
 }
 
 void FileSaver::reportFailure(QWidget& parent, const QString& path, const QString& reason) {

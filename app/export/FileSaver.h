@@ -17,6 +17,9 @@ namespace sirius {
 // is drawn next into `shown` neither changes it nor has to detach.
 QImage pictureAsShown(const QImage& shown);
 
+// The PNG file of a picture, as "Bild speichern …" and --export-png write it.
+QByteArray pngFileOf(const QImage& picture);
+
 // Saving what a user takes away from the program to a file of their choice:
 // the save dialog over the window the user works in, starting in the folder of
 // the last file saved; the file written whole or not at all (writeWholeFile);
@@ -43,11 +46,17 @@ public:
     // "Daten exportieren …": the whole table as CSV (writeTableCsv).
     void exportTable(QWidget& parent, const EphemerisTable& table);
 
-private:
+    // The dialog over `parent`, proposing `proposedName` in the last folder
+    // (or `proposedName` itself where it is a path); the chosen path's folder
+    // becomes the last folder. Empty when the user cancels.
     QString askForFile(QWidget& parent, const QString& caption, const QString& proposedName,
                        const QString& filter);
+    // `name` in the folder of the last file saved.
+    QString pathInLastFolder(const QString& name) const;
+    // The message that a file could not be written, naming it and the reason.
     static void reportFailure(QWidget& parent, const QString& path, const QString& reason);
 
+private:
     QString folder_; // where the last file went; the dialog starts there
 };
 

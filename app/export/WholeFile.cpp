@@ -1,18 +1,26 @@
 #include "export/WholeFile.h"
 
-#include <QSaveFile>
+#include "PendingFile.h"
+
+#include <QFile>
 
 namespace sirius {
 
 bool writeWholeFile(const QString& path, const QByteArray& contents, QString& reason) {
-    QSaveFile file(path);
-    // Without commit() the temporary file is removed when `file` goes.
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() ||
-        !file.commit()) {
+    // PendingFile, not QSaveFile: QSaveFile replaces whatever has the name,
+    // a device such as /dev/full included when the user may replace it.
+    PendingFile pending;
+    if (!pending.create(path, reason))
+        return false;
+    QFile file(pending.temporaryPath());
+    // Without commit() the temporary file is removed when `pending` goes.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(contents) != contents.size() || !file.flush()) {
         reason = file.errorString();
         return false;
     }
-    return true;
+    file.close();
+    return pending.commit(reason);
 }
 
 } // namespace sirius

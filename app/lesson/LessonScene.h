@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChartSelection.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,7 +16,7 @@ namespace sirius {
 // skipped. What is not asked for stays as the window starts.
 enum class SceneMode { ProperMotion, Coupled, Ellipse }; // --mode proper|coupled|ellipse
 enum class SceneStars { SiriusA, SiriusAB };             // --stars a|ab
-enum class SceneChart { Plain, Paths, Centre, Axes };    // --chart plain|paths|centre|axes
+using SceneChart = ChartOption;                          // --chart plain|paths|centre|axes
 
 struct LessonScene {
     std::optional<SceneMode> mode; // the coupled mode when only --stars asks for it

@@ -9,6 +9,7 @@
 #include "startup/CommandLine.h"
 #include "startup/DisplayCheck.h"
 #include "startup/Language.h"
+#include "video/ExportCommands.h"
 #include "window/MainWindow.h"
 #include "window/WindowZoom.h"
 
@@ -87,6 +88,30 @@ int exportTable(int argc, char** argv, const CommandLine& command) {
                         .arg(*command.csvTarget, reason));
 }
 
+// --export-png and --export-video: the frames drawn without a window, on Qt's
+// offscreen platform, so that no display is needed (and none is used where
+// there is one). The letters need the fonts of a QGuiApplication.
+int exportFrames(int argc, char** argv, const CommandLine& command) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The standard error stream carries the export's own progress and its one
+    // line of failure; the toolkit's notes about the session (a missing
+    // XDG_RUNTIME_DIR, fonts) would be noise there. Its errors stay.
+    static const QtMessageHandler toolkitHandler = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (type != QtCriticalMsg && type != QtFatalMsg)
+                return;
+            if (toolkitHandler != nullptr)
+                toolkitHandler(type, context, message);
+            else
+                std::fputs(qPrintable(message + u'\n'), stderr);
+        });
+    QGuiApplication application(argc, argv);
+    useLanguage(application, languageFor(command)); // the messages and the year's words
+    installFontSubstitutes();
+    return command.videoTarget ? exportVideoCommand(command) : exportPictureCommand(command);
+}
+
 int showWindow(int argc, char** argv, const CommandLine& command) {
     DisplayCheck displayCheck;
     QApplication application(argc, argv);
@@ -153,6 +178,8 @@ int runApplication(int argc, char** argv) {
         return answerOnTerminal(argc, argv, command);
     if (command.csvTarget)
         return exportTable(argc, argv, command);
+    if (command.pngTarget || command.videoTarget)
+        return exportFrames(argc, argv, command);
     return showWindow(argc, argv, command);
 }
 

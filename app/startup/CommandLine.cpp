@@ -1,5 +1,7 @@
 #include "startup/CommandLine.h"
 
+#include "ReadoutFormat.h"
+#include "TimePosition.h"
 #include "window/ZoomSteps.h"
 
 #include <QCommandLineParser>
@@ -13,6 +15,10 @@ namespace {
 const QString kZoomOption = QStringLiteral("zoom");
 const QString kLanguageOption = QStringLiteral("lang");
 const QString kExportOption = QStringLiteral("export-csv");
+const QString kPictureOption = QStringLiteral("export-png");
+const QString kVideoOption = QStringLiteral("export-video");
+const QString kFromOption = QStringLiteral("from");
+const QString kToOption = QStringLiteral("to");
 
 // Qt's own options for the window (-platform, -style, -reverse ...) are single
 // dash words; the program's own short options are -h, -v and -?.
@@ -20,6 +26,90 @@ bool isToolkitOptionLike(const QString& argument) {
     if (argument.size() < 3 || !argument.startsWith(u'-') || argument.startsWith(u"--"))
         return false;
     return argument.at(1).isLetter();
+}
+
+std::optional<long double> readTableYear(const QCommandLineParser& parser, const QString& option,
+                                         ExportProblem invalid, CommandLine& command) {
+    if (!parser.isSet(option))
+        return std::nullopt;
+    const QString text = parser.value(option);
+    const std::optional<long double> year = readYear(text);
+    if (!year || !yearWithinTable(*year)) {
+        command.exportProblems.push_back({invalid, text});
+        return std::nullopt;
+    }
+    return year;
+}
+
+void readExportOptions(const QCommandLineParser& parser, CommandLine& command) {
+    if (parser.isSet(kPictureOption))
+        command.pngTarget = parser.value(kPictureOption);
+    if (parser.isSet(kVideoOption))
+        command.videoTarget = parser.value(kVideoOption);
+    std::vector<ExportOptionProblem>& problems = command.exportProblems;
+    if (int(command.csvTarget.has_value()) + int(command.pngTarget.has_value()) +
+            int(command.videoTarget.has_value()) >
+        1)
+        problems.push_back({ExportProblem::SeveralExports, {}});
+    command.fromYear = readTableYear(parser, kFromOption, ExportProblem::InvalidFrom, command);
+    command.toYear = readTableYear(parser, kToOption, ExportProblem::InvalidTo, command);
+    const bool rangeGiven = parser.isSet(kFromOption) || parser.isSet(kToOption);
+    if (command.videoTarget && (!parser.isSet(kFromOption) || !parser.isSet(kToOption)))
+        problems.push_back({ExportProblem::RangeMissing, {}});
+    if (!command.videoTarget && rangeGiven)
+        problems.push_back({ExportProblem::RangeWithoutVideo, {}});
+    if (command.fromYear && command.toYear && *command.fromYear > *command.toYear)
+        problems.push_back({ExportProblem::FromAfterTo, {}});
+    if ((command.pngTarget || command.videoTarget) && command.zoom && command.zoom->fit)
+        problems.push_back({ExportProblem::ZoomFit, {}});
+}
+
+QStringList exportProblemMessages(const std::vector<ExportOptionProblem>& problems) {
+    QStringList messages;
+    const QString first = formatYear(kFirstYearShown, QStringLiteral("."));
+    const QString last = formatYear(kLastYearShown, QStringLiteral("."));
+    for (const auto& [problem, value] : problems) {
+        switch (problem) {
+        case ExportProblem::SeveralExports:
+            messages << QCoreApplication::translate(
+                "CommandLine", "Nur eine der Angaben --export-csv, --export-png und "
+                               "--export-video auf einmal.");
+            break;
+        case ExportProblem::InvalidFrom:
+            messages << QCoreApplication::translate(
+                            "CommandLine",
+                            "Ungültiger Wert \"%1\" für --from: ein Jahr von %2 bis %3, zum "
+                            "Beispiel 1844.")
+                            .arg(value, first, last);
+            break;
+        case ExportProblem::InvalidTo:
+            messages << QCoreApplication::translate(
+                            "CommandLine",
+                            "Ungültiger Wert \"%1\" für --to: ein Jahr von %2 bis %3, zum "
+                            "Beispiel 1894.")
+                            .arg(value, first, last);
+            break;
+        case ExportProblem::RangeMissing:
+            messages << QCoreApplication::translate("CommandLine",
+                                                    "--export-video braucht --from und --to.");
+            break;
+        case ExportProblem::RangeWithoutVideo:
+            messages << QCoreApplication::translate(
+                "CommandLine", "--from und --to gelten nur für --export-video.");
+            break;
+        case ExportProblem::FromAfterTo:
+            messages << QCoreApplication::translate(
+                "CommandLine", "--from muss vor --to liegen oder gleich sein.");
+            break;
+        case ExportProblem::ZoomFit:
+            messages << QCoreApplication::translate(
+                            "CommandLine", "--zoom fit braucht ein Fenster: für --export-png und "
+                                           "--export-video einen Faktor von %1 bis %2.")
+                            .arg(QString::number(kSmallestZoom), QString::number(kLargestZoom));
+            break;
+        }
+    }
+    return messages;
 }
 
 } // namespace
@@ -50,6 +140,31 @@ void defineOptions(QCommandLineParser& parser) {
              "CommandLine", "Schreibt die Tabelle der Bahnpositionen als CSV in DATEI („-“ "
                             "für die Standardausgabe) und endet, ohne ein Fenster zu öffnen."),
          QCoreApplication::translate("CommandLine", "DATEI")});
+    parser.addOption(
+        {kPictureOption,
+         QCoreApplication::translate(
+             "CommandLine",
+             "Speichert das Bild der Ansicht für --mode, --stars, --chart, --year und --zoom "
+             "(hier: Bildpunkte je Punkt der Ansicht) als PNG in DATEI, wie „Bild speichern …“, "
+             "und endet, ohne ein Fenster zu öffnen."),
+         QCoreApplication::translate("CommandLine", "DATEI")});
+    parser.addOption(
+        {kVideoOption,
+         QCoreApplication::translate(
+             "CommandLine",
+             "Schreibt die Animation von --from bis --to als Video (H.264, MP4, 30 Bilder je "
+             "Sekunde, ein Bild je Zehntel Jahr) in DATEI, mit --mode, --stars, --chart und "
+             "--zoom wie bei --export-png, und endet, ohne ein Fenster zu öffnen."),
+         QCoreApplication::translate("CommandLine", "DATEI")});
+    parser.addOption(
+        {kFromOption,
+         QCoreApplication::translate("CommandLine", "Erstes Jahr des Videos von --export-video."),
+         QCoreApplication::translate("CommandLine", "JAHR")});
+    parser.addOption({kToOption,
+                      QCoreApplication::translate(
+                          "CommandLine", "Letztes Jahr des Videos von --export-video; es liegt "
+                                         "im selben Zeitfenster wie das erste."),
+                      QCoreApplication::translate("CommandLine", "JAHR")});
     defineSceneOptions(parser);
 }
 
@@ -94,6 +209,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
     command.scene = readSceneOptions(parser);
     if (command.csvTarget && !command.scene.scene.isEmpty())
         command.scene.problems.push_back({SceneProblem::WithoutWindow, {}});
+    readExportOptions(parser, command);
     return command;
 }
 
@@ -111,6 +227,7 @@ QString invalidValueMessage(const CommandLine& command) {
                                                 "Unbekannte Sprache \"%1\" für --lang: de oder en.")
                         .arg(*command.invalidLanguage);
     problems << sceneProblemMessages(command.scene.problems);
+    problems << exportProblemMessages(command.exportProblems);
     return problems.join(u'\n');
 }
 

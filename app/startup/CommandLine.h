@@ -6,14 +6,16 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 class QCommandLineParser;
 
 namespace sirius {
 
-// The program's options: --help, --version, --zoom, --lang, --export-csv and
-// the lesson's scene (--mode, --stars, --chart, --year, --skip-info),
-// described in the current language (the installed translation, if any).
+// The program's options: --help, --version, --zoom, --lang, --export-csv,
+// --export-png, --export-video with --from and --to, and the lesson's scene
+// (--mode, --stars, --chart, --year, --skip-info), described in the current
+// language (the installed translation, if any).
 void defineOptions(QCommandLineParser& parser);
 
 // How large to show the window's layout: a factor, or the largest that fits
@@ -28,12 +30,32 @@ struct Zoom {
 // other text.
 std::optional<Zoom> parseZoom(const QString& text);
 
+// What can be wrong with the options of the picture and video exports.
+enum class ExportProblem {
+    SeveralExports,    // more than one of --export-csv, --export-png, --export-video
+    InvalidFrom,       // `value` is no year of the table
+    InvalidTo,         // `value` is no year of the table
+    RangeMissing,      // --export-video without --from or --to
+    RangeWithoutVideo, // --from or --to without --export-video
+    FromAfterTo,       // --from later than --to
+    ZoomFit,           // --zoom fit with an export, which has no window to fit
+};
+struct ExportOptionProblem {
+    ExportProblem problem;
+    QString value; // as given on the command line
+    friend bool operator==(const ExportOptionProblem&, const ExportOptionProblem&) = default;
+};
+
 // What the command line asks for, read before any application object exists.
 struct CommandLine {
-    bool understood = false;            // every argument is one of the program's options
-    bool mayHoldToolkitOptions = false; // single-dash words such as -platform
-    bool wantsText = false;             // --help, --help-all or --version
-    std::optional<QString> csvTarget;   // --export-csv FILE, "-" for standard output
+    bool understood = false;             // every argument is one of the program's options
+    bool mayHoldToolkitOptions = false;  // single-dash words such as -platform
+    bool wantsText = false;              // --help, --help-all or --version
+    std::optional<QString> csvTarget;    // --export-csv FILE, "-" for standard output
+    std::optional<QString> pngTarget;    // --export-png FILE
+    std::optional<QString> videoTarget;  // --export-video FILE
+    std::optional<long double> fromYear; // --from, valid years only
+    std::optional<long double> toYear;   // --to
     std::optional<Zoom> zoom;
     std::optional<Language> language;
     // Values the options cannot take, as given.
@@ -42,9 +64,10 @@ struct CommandLine {
     // The scene the window starts in, with what is wrong with its options
     // (also any of them beside --export-csv, which opens no window).
     SceneOptions scene;
+    std::vector<ExportOptionProblem> exportProblems;
 
     bool hasInvalidValues() const {
-        return invalidZoom || invalidLanguage || !scene.problems.empty();
+        return invalidZoom || invalidLanguage || !scene.problems.empty() || !exportProblems.empty();
     }
 };
 CommandLine readCommandLine(const QStringList& arguments);

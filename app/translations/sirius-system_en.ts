@@ -130,6 +130,69 @@
         <source>Schreibt die Tabelle der Bahnpositionen als CSV in DATEI („-“ für die Standardausgabe) und endet, ohne ein Fenster zu öffnen.</source>
         <translation>Writes the table of orbital positions as CSV to FILE (&quot;-&quot; for standard output) and exits without opening a window.</translation>
     </message>
+    <message>
+        <source>Nur eine der Angaben --export-csv, --export-png und --export-video auf einmal.</source>
+        <translation>Only one of --export-csv, --export-png and --export-video at a time.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert &quot;%1&quot; für --from: ein Jahr von %2 bis %3, zum Beispiel 1844.</source>
+        <translation>Invalid value &quot;%1&quot; for --from: a year from %2 to %3, for example 1844.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert &quot;%1&quot; für --to: ein Jahr von %2 bis %3, zum Beispiel 1894.</source>
+        <translation>Invalid value &quot;%1&quot; for --to: a year from %2 to %3, for example 1894.</translation>
+    </message>
+    <message>
+        <source>--export-video braucht --from und --to.</source>
+        <translation>--export-video needs --from and --to.</translation>
+    </message>
+    <message>
+        <source>--from und --to gelten nur für --export-video.</source>
+        <translation>--from and --to apply only to --export-video.</translation>
+    </message>
+    <message>
+        <source>--from muss vor --to liegen oder gleich sein.</source>
+        <translation>--from must come before --to or equal it.</translation>
+    </message>
+    <message>
+        <source>--zoom fit braucht ein Fenster: für --export-png und --export-video einen Faktor von %1 bis %2.</source>
+        <translation>--zoom fit needs a window: for --export-png and --export-video, a factor from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Speichert das Bild der Ansicht für --mode, --stars, --chart, --year und --zoom (hier: Bildpunkte je Punkt der Ansicht) als PNG in DATEI, wie „Bild speichern …“, und endet, ohne ein Fenster zu öffnen.</source>
+        <translation>Saves the picture of the view for --mode, --stars, --chart, --year and --zoom (here: picture pixels per pixel of the view) as PNG to FILE, as &quot;Save picture…&quot; does, and ends without opening a window.</translation>
+    </message>
+    <message>
+        <source>Schreibt die Animation von --from bis --to als Video (H.264, MP4, 30 Bilder je Sekunde, ein Bild je Zehntel Jahr) in DATEI, mit --mode, --stars, --chart und --zoom wie bei --export-png, und endet, ohne ein Fenster zu öffnen.</source>
+        <translation>Writes the animation from --from to --to as a video (H.264, MP4, 30 frames per second, one frame per tenth of a year) to FILE, with --mode, --stars, --chart and --zoom as for --export-png, and ends without opening a window.</translation>
+    </message>
+    <message>
+        <source>Erstes Jahr des Videos von --export-video.</source>
+        <translation>First year of the video of --export-video.</translation>
+    </message>
+    <message>
+        <source>Letztes Jahr des Videos von --export-video; es liegt im selben Zeitfenster wie das erste.</source>
+        <translation>Last year of the video of --export-video; it lies in the same time window as the first.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommands</name>
+    <message>
+        <source>Bild %1 von %2</source>
+        <translation>Frame %1 of %2</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht nach &quot;%1&quot; geschrieben werden: %2</source>
+        <translation>Cannot write the picture to &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>--from und --to liegen in verschiedenen Zeitfenstern (1744 bis 1894 und 1894 bis 2044): ein Video zeigt eines davon.</source>
+        <translation>--from and --to lie in different time windows (1744 to 1894 and 1894 to 2044): a video shows one of them.</translation>
+    </message>
+    <message>
+        <source>Das Video kann nicht nach &quot;%1&quot; geschrieben werden: %2</source>
+        <translation>Cannot write the video to &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>FileSaver</name>
@@ -375,6 +438,93 @@
     <message>
         <source>Jahr</source>
         <translation>Year</translation>
+    </message>
+</context>
+<context>
+    <name>VideoEncoder</name>
+    <message>
+        <source>Der Ordner „%1“ existiert nicht.</source>
+        <translation>The folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung, im Ordner „%1“ zu schreiben.</source>
+        <translation>No permission to write in the folder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ liegt auf einem schreibgeschützten Datenträger.</source>
+        <translation>The folder &quot;%1&quot; is on a read-only disk.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz.</source>
+        <translation>There is not enough space on the disk.</translation>
+    </message>
+    <message>
+        <source>Die Datei wird zu groß für den Datenträger.</source>
+        <translation>The file is getting too large for the disk.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher.</source>
+        <translation>Not enough memory.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben: %1</source>
+        <translation>Write error: %1</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Ordner.</source>
+        <translation>&quot;%1&quot; is a folder.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gewöhnliche Datei.</source>
+        <translation>&quot;%1&quot; is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Die vorhandene Datei „%1“ ist schreibgeschützt.</source>
+        <translation>The existing file &quot;%1&quot; is write-protected.</translation>
+    </message>
+    <message>
+        <source>Es ist keine Datei geöffnet.</source>
+        <translation>No file is open.</translation>
+    </message>
+    <message>
+        <source>Die Bilder lassen sich nicht für das Video umwandeln.</source>
+        <translation>The frames cannot be converted for the video.</translation>
+    </message>
+    <message>
+        <source>Ein Bild hat %1 × %2 Pixel, das Video aber %3 × %4.</source>
+        <translation>A frame has %1 × %2 pixels, but the video %3 × %4.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Video geöffnet.</source>
+        <translation>No video is open.</translation>
+    </message>
+    <message>
+        <source>Ein Video von %1 × %2 Pixeln ist nicht möglich.</source>
+        <translation>A video of %1 × %2 pixels is not possible.</translation>
+    </message>
+    <message>
+        <source>Der H.264-Encoder „libx264“ fehlt in den FFmpeg-Bibliotheken dieses Systems.</source>
+        <translation>The H.264 encoder &quot;libx264&quot; is missing from this system&apos;s FFmpeg libraries.</translation>
+    </message>
+    <message>
+        <source>Der H.264-Encoder lässt sich nicht starten: %1</source>
+        <translation>The H.264 encoder cannot be started: %1</translation>
+    </message>
+    <message>
+        <source>Das Format MP4 fehlt in den FFmpeg-Bibliotheken dieses Systems.</source>
+        <translation>The MP4 format is missing from this system&apos;s FFmpeg libraries.</translation>
+    </message>
+    <message>
+        <source>Das Video enthält kein Bild.</source>
+        <translation>The video contains no frame.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben des Videos: %1</source>
+        <translation>Error writing the video: %1</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kodieren des Videos: %1</source>
+        <translation>Error encoding the video: %1</translation>
     </message>
 </context>
 <context>
@@ -749,6 +899,81 @@ position angle %3°</translation>
     <message>
         <source>Verlauf …</source>
         <translation>Over time…</translation>
+    </message>
+    <message>
+        <source>&amp;Video exportieren …</source>
+        <translation>Export &amp;video…</translation>
+    </message>
+    <message>
+        <source>sirius-%1-%2-%3.mp4</source>
+        <comment>proposed video file name: mode word, first and last year</comment>
+        <translation>sirius-%1-%2-%3.mp4</translation>
+    </message>
+</context>
+<context>
+    <name>sirius::VideoExportDialog</name>
+    <message>
+        <source>%1 × %2 Pixel</source>
+        <translation>%1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>Video exportieren</source>
+        <translation>Export video</translation>
+    </message>
+    <message>
+        <source>wie die &amp;Ansicht: %1</source>
+        <translation>as the &amp;view: %1</translation>
+    </message>
+    <message>
+        <source>&amp;1080 Pixel hoch: %1</source>
+        <translation>&amp;1080 pixels high: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Exportieren</source>
+        <translation>&amp;Export</translation>
+    </message>
+    <message>
+        <source>&amp;Datei:</source>
+        <translation>&amp;File:</translation>
+    </message>
+    <message>
+        <source>&amp;Erstes Jahr:</source>
+        <translation>F&amp;irst year:</translation>
+    </message>
+    <message>
+        <source>&amp;Letztes Jahr:</source>
+        <translation>&amp;Last year:</translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>MP4-Videos (*.mp4)</source>
+        <translation>MP4 videos (*.mp4)</translation>
+    </message>
+    <message>
+        <source>D&amp;urchsuchen …</source>
+        <translation>&amp;Browse…</translation>
+    </message>
+</context>
+<context>
+    <name>sirius::VideoExporter</name>
+    <message>
+        <source>Video exportieren</source>
+        <translation>Export video</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>„%1“ wird vorbereitet …</source>
+        <translation>Preparing &quot;%1&quot;…</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Bild %2 von %3, noch etwa %4</source>
+        <translation>Row %1: frame %2 of %3, about %4 left</translation>
     </message>
 </context>
 <context>

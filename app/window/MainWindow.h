@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Animation.h"
+#include "ChartSelection.h"
 #include "EphemerisTable.h"
 #include "FrameMode.h"
 #include "PlaybackState.h"
@@ -230,6 +231,9 @@ public:
     bool trackModeChosen() const override;
     bool ellipseModeChosen() const override;
     FrameMode chosenFrameMode() const;
+    // The mode and the charts the checked buttons call for now, by the same
+    // rules as the frames on show.
+    FrameScene chosenScene() const;
     // The last frame drawn: its picture, mode and row, and the year offset.
     FrameOnShow shownFrame() const;
 

@@ -13,11 +13,23 @@
 
 namespace sirius {
 
+namespace {
+
+TrackChoice checkedTrackChoice(const MainWindow& window) {
+    return {window.properMotionMode->isChecked(), window.trackWithoutPaths->isChecked(),
+            window.trackWithPaths->isChecked(),   window.trackWithCentreOfMass->isChecked(),
+            window.siriusAOnly->isChecked(),      window.siriusAAndB->isChecked()};
+}
+
+std::optional<OrbitChart> checkedOrbitChart(const MainWindow& window) {
+    return selectOrbitChart(window.orbitWithoutPaths->isChecked(),
+                            window.orbitWithPaths->isChecked(), window.orbitWithAxes->isChecked());
+}
+
+} // namespace
+
 void MainWindow::selectTrackBackground() {
-    const TrackChoice choice{properMotionMode->isChecked(), trackWithoutPaths->isChecked(),
-                             trackWithPaths->isChecked(),   trackWithCentreOfMass->isChecked(),
-                             siriusAOnly->isChecked(),      siriusAAndB->isChecked()};
-    const std::optional<TrackChart> chart = selectTrackChart(choice);
+    const std::optional<TrackChart> chart = selectTrackChart(checkedTrackChoice(*this));
     if (!chart)
         return; // no rule applies: the current chart stays
     switch (*chart) {
@@ -37,8 +49,7 @@ void MainWindow::selectTrackBackground() {
 }
 
 void MainWindow::selectOrbitBackground() {
-    const std::optional<OrbitChart> chart = selectOrbitChart(
-        orbitWithoutPaths->isChecked(), orbitWithPaths->isChecked(), orbitWithAxes->isChecked());
+    const std::optional<OrbitChart> chart = checkedOrbitChart(*this);
     if (!chart)
         return;
     switch (*chart) {
@@ -60,6 +71,14 @@ FrameMode MainWindow::chosenFrameMode() const {
     if (coupledMode->isChecked())
         return siriusAAndB->isChecked() ? FrameMode::CoupledSiriusAB : FrameMode::CoupledSiriusA;
     return FrameMode::ProperMotion;
+}
+
+FrameScene MainWindow::chosenScene() const {
+    // One of each group's options is always checked, so a rule always applies.
+    return {.mode = chosenFrameMode(),
+            .trackChart =
+                selectTrackChart(checkedTrackChoice(*this)).value_or(TrackChart::CentreLine),
+            .orbitChart = checkedOrbitChart(*this).value_or(OrbitChart::CompassOnly)};
 }
 
 bool MainWindow::trackModeChosen() const {
@@ -90,7 +109,7 @@ void MainWindow::composeFrame(int row, FrameMode mode) {
 FrameOnShow MainWindow::shownFrame() const {
     const QImage* picture =
         modeOnShow_ == FrameMode::Ellipse ? views_->orbitBuffer() : views_->trackBuffer();
-    return {picture, modeOnShow_, rowOnShow_, playback_.yearOffset};
+    return {picture, modeOnShow_, rowOnShow_, playback_.yearOffset, chosenScene()};
 }
 
 } // namespace sirius

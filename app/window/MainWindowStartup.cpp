@@ -11,7 +11,9 @@
 #include "controls/RadioButton.h"
 #include "controls/ScrollBar.h"
 #include "controls/Shape.h"
+#include "video/VideoExporter.h"
 #include "window/MainWindow.h"
+#include "window/SkyViewMenu.h"
 #include "window/WindowCharts.h"
 
 #include <QCloseEvent>
@@ -87,7 +89,8 @@ void MainWindow::onEndClicked() {
 
 void MainWindow::onCloseRequested() {
     processMessages();
-    playback_.stopRequested = true; // every running animation ends without another frame
+    playback_.stopRequested = true;        // every running animation ends without another frame
+    skyViewMenu->videoExporter().cancel(); // no file is left of an unfinished video
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -2,9 +2,11 @@
 
 #include "CalendarYear.h"
 #include "ReadoutFormat.h"
+#include "video/VideoExporter.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <cmath>
 
 namespace sirius {
 
@@ -35,6 +37,17 @@ SkyViewMenu::SkyViewMenu(QWidget& window, const QList<QWidget*>& views, const Ep
     copyPicture_->setShortcut(QKeySequence::Copy);
     savePicture_ = addAction(tr("Bild speichern …"), this, [this] { savePicture(); });
     savePicture_->setShortcut(QKeySequence::Save);
+    videoExporter_ = new VideoExporter(window_, table_, fileSaver_, this);
+    exportVideo_ = addAction(
+        tr("&Video exportieren …"), this,
+        [this] {
+            const FrameOnShow frame = frameOnShow_();
+            if (frame.picture != nullptr)
+                videoExporter_->ask(frame);
+        });
+    connect(
+        videoExporter_, &VideoExporter::runningChanged, exportVideo_,
+        [this](bool running) { exportVideo_->setEnabled(!running); });
     exportTable_ = addAction(tr("Daten exportieren …"), this,
                              [this] { fileSaver_.exportTable(window_, table_); });
     exportTable_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -54,6 +67,15 @@ SkyViewMenu::SkyViewMenu(QWidget& window, const QList<QWidget*>& views, const Ep
 QString SkyViewMenu::pictureFileName(FrameMode mode, long double year) {
     return tr("sirius-%1-%2.png", "proposed picture file name: mode word, year")
         .arg(modeWord(mode), formatYear(year, QStringLiteral(".")));
+}
+
+QString SkyViewMenu::videoFileName(FrameMode mode, long double firstYear, long double lastYear) {
+    // The calendar years the instants lie in, as "1894 bis 2044" names them.
+    const auto whole = [](long double year) {
+        return QString::number(static_cast<long long>(std::floor(year)));
+    };
+    return tr("sirius-%1-%2-%3.mp4", "proposed video file name: mode word, first and last year")
+        .arg(modeWord(mode), whole(firstYear), whole(lastYear));
 }
 
 void SkyViewMenu::copyPicture() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChartSelection.h"
 #include "EphemerisTable.h"
 #include "FrameMode.h"
 #include "export/FileSaver.h"
@@ -12,6 +13,8 @@
 
 namespace sirius {
 
+class VideoExporter;
+
 // The frame that the sky view shows at the moment, as the window records it
 // where it draws frames.
 struct FrameOnShow {
@@ -19,17 +22,17 @@ struct FrameOnShow {
     FrameMode mode = FrameMode::ProperMotion;
     int row = EphemerisTable::kFirstRow;
     double yearOffset = 0; // the calendar year of T = 0 in the chosen time window
+    FrameScene scene;      // what the checked buttons call for now
 };
 
 // What a user takes away from the sky view: the right-click menu of both views
 // with "Bild kopieren" (Ctrl+C) and "Bild speichern …" (Ctrl+S), the frame on
-// show with its chart and markers, and "Daten exportieren …", the whole table
-// as CSV (Ctrl+E); and "Verlauf …" (Ctrl+D), which the window answers by opening the
-// graph over time. The shortcuts belong to the window; a focused read-out
-// keeps its own Ctrl+C. The menu pops up without an event loop of its own, so
-// a running animation goes on drawing under it; the picture is taken when an
-// action is chosen. Files are written through the menu's FileSaver, which the
-// graph's menu shares: a write that fails leaves no partial file and says why
+// show with its chart and markers, "Video exportieren …" (VideoExporter), and "Daten exportieren
+// …", the whole table as CSV (Ctrl+E); and "Verlauf …" (Ctrl+D), which the window answers by
+// opening the graph over time. The shortcuts belong to the window; a focused read-out keeps its own
+// Ctrl+C. The menu pops up without an event loop of its own, so a running animation goes on drawing
+// under it; the picture is taken when an action is chosen. Files are written through the menu's
+// FileSaver, which the graph's menu shares: a write that fails leaves no partial file and says why
 // in a message.
 class SkyViewMenu : public QMenu {
     Q_OBJECT
@@ -43,6 +46,7 @@ public:
 
     QAction* copyPictureAction() const { return copyPicture_; }
     QAction* savePictureAction() const { return savePicture_; }
+    QAction* exportVideoAction() const { return exportVideo_; }
     QAction* exportTableAction() const { return exportTable_; }
     QAction* showGraphAction() const { return showGraph_; }
 
@@ -53,6 +57,12 @@ public:
     // the mode and the year as the read-out rounds it, with a full stop in any
     // locale.
     static QString pictureFileName(FrameMode mode, long double year);
+    // The proposed name of a video, e.g. "sirius-gekoppelt-1844-1900.mp4": the
+    // mode and the calendar years its first and last instant lie in.
+    static QString videoFileName(FrameMode mode, long double firstYear, long double lastYear);
+
+    // The video export's dialog, worker and progress.
+    VideoExporter& videoExporter() { return *videoExporter_; }
 
 private:
     void copyPicture();
@@ -63,9 +73,11 @@ private:
     FrameSource frameOnShow_;
     QAction* copyPicture_ = nullptr; // children of the menu
     QAction* savePicture_ = nullptr;
+    QAction* exportVideo_ = nullptr;
     QAction* exportTable_ = nullptr;
     QAction* showGraph_ = nullptr;
     FileSaver fileSaver_;
+    VideoExporter* videoExporter_ = nullptr; // a child of the menu
 };
 
 } // namespace sirius

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace sirius {
 namespace {
@@ -93,6 +94,23 @@ TEST_F(TableExportTest, FailedWriteLeavesNothingBehindAndSaysWhy) {
             QStringList{QStringLiteral("taken.csv")});
         EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("taken.csv"))).isEmpty());
     }
+}
+
+// A name that stands for something other than a file (a pipe here, a device
+// such as /dev/full where root may replace it) is not replaced by a file.
+TEST_F(TableExportTest, ANameThatIsNoRegularFileIsLeftAsItIs) {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QString reason;
+    EXPECT_FALSE(writeTableCsv(table, pipe, reason));
+    EXPECT_FALSE(reason.isEmpty());
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("pipe.csv")});
 }
 
 } // namespace

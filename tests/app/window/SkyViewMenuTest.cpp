@@ -1,6 +1,7 @@
 #include "window/SkyViewMenu.h"
 
 #include "FormFixture.h"
+#include "PendingFile.h"
 #include "export/TableExport.h"
 #include "window/ZoomMenu.h"
 
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
-#include <QSaveFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -117,19 +117,20 @@ TEST_F(SkyViewMenuTest, OffersItsActionsTheWindowHoldsTheShortcutsOf) {
         texts << action->text();
     // The lesson's entries after a separator, then, after another, the
     // window's submenu "Größe" (ZoomWindowTest).
-    ASSERT_EQ(texts,
-              (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
-                           QStringLiteral("Daten exportieren …"), QString(),
-                           QStringLiteral("Verlauf …"), QStringLiteral("Gehe zu Jahr …"),
-                           QStringLiteral("Springe zu"), QString(), QStringLiteral("Größe")}));
-    EXPECT_TRUE(actions[3]->isSeparator());
-    EXPECT_TRUE(actions[7]->isSeparator());
-    EXPECT_EQ(actions[8]->menu(), form->zoomMenu);
+    ASSERT_EQ(
+        texts,
+        (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
+                     QStringLiteral("&Video exportieren …"), QStringLiteral("Daten exportieren …"),
+                     QString(), QStringLiteral("Verlauf …"), QStringLiteral("Gehe zu Jahr …"),
+                     QStringLiteral("Springe zu"), QString(), QStringLiteral("Größe")}));
+    EXPECT_TRUE(actions[4]->isSeparator());
+    EXPECT_TRUE(actions[8]->isSeparator());
+    EXPECT_EQ(actions[9]->menu(), form->zoomMenu);
     EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     EXPECT_EQ(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-    EXPECT_EQ(actions[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
-    EXPECT_EQ(actions[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
-    for (QAction* action : {actions[0], actions[1], actions[2], actions[4]})
+    EXPECT_EQ(actions[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    EXPECT_EQ(actions[5]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    for (QAction* action : {actions[0], actions[1], actions[3], actions[5]})
         EXPECT_TRUE(form->actions().contains(action)) << action->text().toStdString();
     EXPECT_FALSE(menu->isVisible());
 }
@@ -222,15 +223,15 @@ TEST_F(SkyViewMenuTest, FailedWriteShowsOneMessageWithFileAndReasonAndLeavesNoFi
     };
     for (const auto& [action, path] : cases) {
         SCOPED_TRACE(path.toStdString());
-        QSaveFile probe(path); // the reason Qt itself gives
-        ASSERT_FALSE(probe.open(QIODevice::WriteOnly));
+        PendingFile probe; // the reason every whole-file write gives
+        QString reason;
+        ASSERT_FALSE(probe.create(path, reason));
         dialog.answer = path;
         MessageBoxes messages;
         action->trigger();
         ASSERT_EQ(messages.texts.size(), 1);
         EXPECT_TRUE(messages.texts[0].contains(QDir::toNativeSeparators(path)));
-        EXPECT_TRUE(messages.texts[0].contains(probe.errorString()))
-            << probe.errorString().toStdString();
+        EXPECT_TRUE(messages.texts[0].contains(reason)) << reason.toStdString();
         EXPECT_EQ(
             QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
             QStringList{QStringLiteral("taken")});
