@@ -29,6 +29,15 @@ constexpr const char* kPreset = "fast";
 // Constant quality on x264's scale (0 lossless … 51, lower is better): a
 // little above its default of 23, for the charts' thin lines and small text.
 constexpr const char* kConstantRateFactor = "20";
+// Frames x264 holds to plan its frame types and rates (its "fast" preset: 30).
+// Each is a whole picture, several megabytes at 1080 pixels high (the orbit
+// view is 1890 wide there), and each of its threads keeps more: 10 keeps an
+// export of that size within a few hundred megabytes less, at a cost in file
+// size that stays small for pictures that change as little as a chart's.
+constexpr const char* kLookaheadFrames = "10";
+// x264's frame threads, each with pictures of its own (by default one and a
+// half per core). Two keep both cores of a small machine busy.
+constexpr int kEncoderThreads = 2;
 // The index (moov) before the media data, so that a player or a browser can
 // start before it has the whole file.
 constexpr const char* kMuxerFlags = "+faststart";
@@ -160,11 +169,14 @@ bool VideoEncoder::Session::startEncoder(QSize encodedSize, QString& reason) {
     codec.time_base = kFrameDuration;
     codec.framerate = kFrameRate;
     FrameConverter::describePictures(codec);
+    codec.thread_count = kEncoderThreads;
     // MP4 keeps the stream's parameter sets in its header, not in the stream.
     codec.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     int result = av_opt_set(codec.priv_data, "preset", kPreset, 0);
     if (result >= 0)
         result = av_opt_set(codec.priv_data, "crf", kConstantRateFactor, 0);
+    if (result >= 0)
+        result = av_opt_set(codec.priv_data, "rc-lookahead", kLookaheadFrames, 0);
     if (result >= 0)
         result = avcodec_open2(&codec, encoder, nullptr);
     if (result < 0) {
