@@ -73,8 +73,8 @@ SKY_VIEW = "Sirius am Himmel"
 INFORMATION_PICTURE = "Die Dynamik des Sirius-Systems"
 
 # The right-click menu of the views, with the shortcut each entry announces
-# (none for the video export and the submenu "Springe zu").
-MENU_SHORTCUTS = {"Bild kopieren": "Ctrl+C", "Bild speichern …": "Ctrl+S", "Video exportieren …": "",
+# (the video export its mnemonic; none for the submenu "Springe zu").
+MENU_SHORTCUTS = {"Bild kopieren": "Ctrl+C", "Bild speichern …": "Ctrl+S", "Video exportieren …": "Alt+V",
                   "Daten exportieren …": "Ctrl+E",
                   "Verlauf …": "Ctrl+D", "Gehe zu Jahr …": "Ctrl+G", "Springe zu": ""}
 # After them, the submenu of the window's zoom.
