@@ -54,7 +54,11 @@ public:
     // locale.
     static QString pictureFileName(FrameMode mode, long double year);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void copyPicture();
     void savePicture();
 
