@@ -24,6 +24,12 @@ void Label::place(const QRect& designed) {
     setGeometry(QRect(designed.topLeft(), fittedSize()));
 }
 
+void Label::setCaption(const QString& caption) {
+    setText(caption);
+    if (designedSize_.isValid())
+        resize(fittedSize());
+}
+
 void Label::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange && designedSize_.isValid())

@@ -26,6 +26,9 @@ public:
 
     Label(const QString& caption, QWidget* parent, Sizing sizing = Sizing::OneLine);
 
+    // Shows `caption` and takes its size, as it does when it is placed.
+    void setCaption(const QString& caption);
+
     // Puts the label at `designed`'s top left corner and sizes it.
     void place(const QRect& designed);
     // The place it was last given; its size is that of its caption.

@@ -40,6 +40,11 @@ RadioButton::RadioButton(const QString& caption, QWidget* parent) : QRadioButton
     });
 }
 
+void RadioButton::setCaption(const QString& caption) {
+    setText(caption);
+    fitCaption();
+}
+
 void RadioButton::setWordWrap(bool on) {
     wordWrap_ = on;
     fitCaption();

@@ -16,6 +16,9 @@ public:
     // Checks the button as a click would, running its handler if it was not checked.
     void check() { setChecked(true); }
 
+    // Shows `caption`, sized to it as when the button is placed.
+    void setCaption(const QString& caption);
+
     // Wrap the caption onto further lines within the button's width, as the
     // window's captions wrap (CaptionWrapping.h).
     void setWordWrap(bool on);

@@ -11,9 +11,11 @@ ReadablePicture::ReadablePicture(QWidget* parent) : ImageControl(parent) {
 void ReadablePicture::setReadingText(QString text) {
     if (text == readingText_)
         return;
+    // A reader that has read the old text keeps it unless told. The bridge to
+    // the reader takes a TextUpdated event as the event type that carries the
+    // old and the new text, and reads both from it.
+    QAccessibleTextUpdateEvent event(this, 0, readingText_, text);
     readingText_ = std::move(text);
-    // A reader that has read the old text keeps it unless told.
-    QAccessibleEvent event(this, QAccessible::TextUpdated);
     QAccessible::updateAccessibility(&event);
 }
 

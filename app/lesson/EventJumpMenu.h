@@ -27,7 +27,16 @@ public:
     // Makes the entries afresh (as opening the menu does).
     void fillEntries();
 
+    // The mnemonic and the space before the name of the entry at `index`,
+    // e.g. "&3  "; none beyond the keys there are.
+    static QString entryMnemonic(int index);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+
     YearNavigation& navigation_;
     const EphemerisTable& table_;
 };

@@ -28,11 +28,19 @@ public:
 public slots:
     void accept() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Why `text` is no year to go to, in the language in use; empty if it is one.
+    static QString reasonToRefuse(const QString& text);
+    void retranslate();
     void showReason(const QString& reason);
 
+    QLabel* prompt_ = nullptr;
     QLineEdit* yearEdit_ = nullptr;
     QLabel* reasonLabel_ = nullptr;
+    QString refusedText_; // the text the reason on show is about
     long double year_ = 0;
 };
 

@@ -28,9 +28,9 @@ GraphMenu::GraphMenu(QWidget& window, GraphView& view, const EphemerisTable& tab
 }
 
 void GraphMenu::retranslate() {
-    copyPicture_->setText(tr("Bild kopieren"));
-    savePicture_->setText(tr("Bild speichern …"));
-    exportTable_->setText(tr("Daten exportieren …"));
+    copyPicture_->setText(tr("Bild &kopieren"));
+    savePicture_->setText(tr("Bild &speichern …"));
+    exportTable_->setText(tr("Daten &exportieren …"));
 }
 
 QString GraphMenu::pictureFileName(long double year) {

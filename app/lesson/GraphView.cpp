@@ -1,5 +1,6 @@
 #include "lesson/GraphView.h"
 
+#include "CalendarYear.h"
 #include "ReadoutFormat.h"
 #include "ViewMapping.h"
 
@@ -25,14 +26,29 @@ int refreshInterval(const QWidget& widget) {
 } // namespace
 
 GraphView::GraphView(const EphemerisTable& table, RowRange rows, QWidget* parent)
-    : QWidget(parent), plot_(table, rows, [](long double year) { return formatYear(year); }),
-      cursorRow_(rows.first), shownCursorRow_(rows.first) {
+    : QWidget(parent), table_(table),
+      plot_(table, rows, [](long double year) { return formatYear(year); }), cursorRow_(rows.first),
+      shownCursorRow_(rows.first) {
     setAttribute(Qt::WA_OpaquePaintEvent); // the picture covers every pixel
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     plot_.setSize(size());
     cursorPaintLater_.setSingleShot(true);
     connect(&cursorPaintLater_, &QTimer::timeout, this, [this] { paintCursorMove(); });
+    describe();
+}
+
+// A screen reader cannot see the curves: it is told what they plot and over
+// which years, and the line below the graph reads the values.
+void GraphView::describe() {
+    setAccessibleName(tr("Verlauf über die Zeit"));
+    const RowRange rows = plot_.rows();
+    setAccessibleDescription(
+        tr("Jahre %1 bis %2: Abstand der beiden Sterne, scheinbar und wirklich, in "
+           "Bogensekunden; Positionswinkel von Sirius B in Grad; Versatz von Sirius A vom Weg "
+           "des Schwerpunkts in Bogensekunden.")
+            .arg(formatYear(calendarYear(table_[rows.first].t, yearOffset_)),
+                 formatYear(calendarYear(table_[rows.last].t, yearOffset_))));
 }
 
 void GraphView::setYearOffset(double yearOffset) {
@@ -40,6 +56,7 @@ void GraphView::setYearOffset(double yearOffset) {
         return;
     yearOffset_ = yearOffset;
     drawAgain();
+    describe();
     if (hoveredRow_ >= 0)
         emit rowHovered(hoveredRow_); // the same row, another year
 }
@@ -109,8 +126,10 @@ void GraphView::resizeEvent(QResizeEvent* event) {
 
 // The texts and the numbers' separators are part of the picture.
 void GraphView::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange)
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange) {
         drawAgain();
+        describe();
+    }
     QWidget::changeEvent(event);
 }
 

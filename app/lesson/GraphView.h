@@ -59,6 +59,8 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // The accessible name and the description of what it plots, over which years.
+    void describe();
     // The picture, drawn again if anything it depends on has changed.
     const QImage& currentPicture();
     void drawAgain();
@@ -67,6 +69,7 @@ private:
     // Moves the cursor on the screen to cursorRow_.
     void paintCursorMove();
 
+    const EphemerisTable& table_;
     TimePlot plot_;
     QImage picture_;
     bool pictureStale_ = true;

@@ -34,6 +34,10 @@ LessonTools::LessonTools(MainWindow& window) : QObject(&window), window_(window)
     followRulers();
 }
 
+void LessonTools::retranslate() {
+    yearNavigation->retranslate();
+}
+
 void LessonTools::clearRulers() {
     trackRuler->clear();
     orbitRuler->clear();

@@ -38,6 +38,10 @@ public:
     // The same, as soon as the window's start-up has ended.
     void applySceneAfterStartUp(const LessonScene& scene);
 
+    // The texts of the tools that are no widgets, in the language in use; the
+    // window calls it when the language changes.
+    void retranslate();
+
 private:
     void clearRulers();
     void followRulers();

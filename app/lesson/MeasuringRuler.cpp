@@ -35,7 +35,7 @@ MeasuringRuler::MeasuringRuler(SkyView view, QWidget& paintBox)
     : QWidget(paintBox.parentWidget()), view_(view), paintBox_(paintBox) {
     setObjectName(view == SkyView::Track ? QStringLiteral("trackRuler")
                                          : QStringLiteral("orbitRuler"));
-    setAccessibleName(tr("Messlineal"));
+    retranslate();
     setCursor(Qt::CrossCursor);
     setFocusPolicy(Qt::NoFocus);
     QFont labelFont(QStringLiteral("Arial"));
@@ -44,6 +44,17 @@ MeasuringRuler::MeasuringRuler(SkyView view, QWidget& paintBox)
     setGeometry(paintBox_.geometry());
     raise();
     paintBox_.installEventFilter(this);
+}
+
+void MeasuringRuler::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void MeasuringRuler::retranslate() {
+    setAccessibleName(tr("Messlineal"));
+    update();
 }
 
 std::optional<SkyMeasurement> MeasuringRuler::measurement() const {

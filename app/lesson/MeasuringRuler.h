@@ -47,9 +47,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Its name, and its label drawn again, in the language in use.
+    void retranslate();
     void setRuler(std::optional<QLineF> ruler);
     QRectF labelBox(const QSizeF& textSize) const;
 

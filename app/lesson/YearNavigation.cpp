@@ -15,7 +15,7 @@
 namespace sirius {
 
 YearNavigation::YearNavigation(MainWindow& window) : QObject(&window), window_(window) {
-    goToYear_ = new QAction(tr("Gehe zu Jahr …"), this);
+    goToYear_ = new QAction(this);
     goToYear_->setObjectName(QStringLiteral("goToYearAction"));
     goToYear_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(goToYear_, &QAction::triggered, this, &YearNavigation::openDialog);
@@ -28,6 +28,11 @@ YearNavigation::YearNavigation(MainWindow& window) : QObject(&window), window_(w
     window_.yearReadout->installEventFilter(this);
     connect(&window_, &MainWindow::startUpFinished, this, &YearNavigation::followTimeBar);
     followTimeBar();
+    retranslate();
+}
+
+void YearNavigation::retranslate() {
+    goToYear_->setText(tr("&Gehe zu Jahr …"));
 }
 
 bool YearNavigation::available() const {

@@ -29,6 +29,8 @@ public:
 
     // "Gehe zu Jahr …" with Ctrl+G, a shortcut of the whole window.
     QAction* goToYearAction() const { return goToYear_; }
+    // The action's text in the language in use (an open dialog follows by itself).
+    void retranslate();
 
     // Whether the time can be moved now.
     bool available() const;

@@ -9,6 +9,7 @@
 #include "startup/CommandLine.h"
 #include "startup/DisplayCheck.h"
 #include "startup/Language.h"
+#include "startup/LanguageSwitch.h"
 #include "video/ExportCommands.h"
 #include "window/MainWindow.h"
 #include "window/WindowZoom.h"
@@ -59,7 +60,7 @@ int answerOnTerminal(int argc, char** argv, const CommandLine& command) {
     std::vector<char*> arguments(argv, argv + argc);
     arguments[0] = name.data();
     QCoreApplication application(argc, arguments.data());
-    useLanguage(application, languageFor(command));
+    LanguageSwitch::of(application).setLanguage(languageFor(command));
     QCommandLineParser parser;
     defineOptions(parser);
     parser.process(application);
@@ -72,7 +73,7 @@ int answerOnTerminal(int argc, char** argv, const CommandLine& command) {
 // --export-csv: the table computed and written without a window or a display.
 int exportTable(int argc, char** argv, const CommandLine& command) {
     QCoreApplication application(argc, argv);
-    useLanguage(application, languageFor(command)); // the column names
+    LanguageSwitch::of(application).setLanguage(languageFor(command)); // the column names
     const auto table = std::make_unique<EphemerisTable>();
     computeEphemeris(*table);
     QString reason;
@@ -107,7 +108,8 @@ int exportFrames(int argc, char** argv, const CommandLine& command) {
                 std::fputs(qPrintable(message + u'\n'), stderr);
         });
     QGuiApplication application(argc, argv);
-    useLanguage(application, languageFor(command)); // the messages and the year's words
+    LanguageSwitch::of(application)
+        .setLanguage(languageFor(command)); // the messages and the year's words
     installFontSubstitutes();
     return command.videoTarget ? exportVideoCommand(command) : exportPictureCommand(command);
 }
@@ -116,8 +118,8 @@ int showWindow(int argc, char** argv, const CommandLine& command) {
     DisplayCheck displayCheck;
     QApplication application(argc, argv);
     displayCheck.release();
-    const Language wanted = languageFor(command);
-    const Language language = useLanguage(application, wanted) ? wanted : Language::German;
+    // The program stays German where the translation cannot be loaded.
+    LanguageSwitch::of(application).setLanguage(languageFor(command));
     if (!command.understood) {
         // Now that the toolkit has taken its own options, anything else left
         // is reported as Qt's parser does, and ends the program.
@@ -136,10 +138,13 @@ int showWindow(int argc, char** argv, const CommandLine& command) {
                               visualStyleFailureMessage(styleProblem));
     }
 
-    MainWindow window(language);
+    MainWindow window;
     if (!command.scene.scene.isEmpty())
         window.lessonTools->applySceneAfterStartUp(command.scene.scene);
     QGuiApplication::setApplicationDisplayName(window.windowTitle());
+    // The title follows the language chosen from the menu.
+    QObject::connect(&window, &QWidget::windowTitleChanged, &application,
+                     &QGuiApplication::setApplicationDisplayName);
     // Without a window manager nothing maximises the window: it is given the
     // screen's working area first, which is what maximised means.
     if (const QScreen* screen = window.screen())

@@ -4,8 +4,6 @@
 #include <QStringView>
 #include <optional>
 
-class QCoreApplication;
-
 namespace sirius {
 
 // The languages the program speaks. German is the language of its source
@@ -20,12 +18,5 @@ std::optional<Language> languageFromCode(QStringView code);
 // LC_MESSAGES and LANG): the first of German and English in the list, and
 // German when neither is there, as for the C and POSIX locales.
 Language languageForUser(const QStringList& uiLanguages);
-
-// Makes `language` the program's language: installs the translation of the
-// window's texts into `app` (nothing to install for German). Call it before
-// the window is made, and give the window the language that is in use.
-// Returns false if the translation cannot be loaded; the program then stays
-// German.
-bool useLanguage(QCoreApplication& app, Language language);
 
 } // namespace sirius

@@ -557,8 +557,8 @@
 <context>
     <name>sirius::EventJumpMenu</name>
     <message>
-        <source>Springe zu</source>
-        <translation>Jump to</translation>
+        <source>S&amp;pringe zu</source>
+        <translation>&amp;Jump to</translation>
     </message>
 </context>
 <context>
@@ -566,10 +566,6 @@
     <message>
         <source>Gehe zu Jahr</source>
         <translation>Go to year</translation>
-    </message>
-    <message>
-        <source>Jahr von %1 bis %2:</source>
-        <translation>Year from %1 to %2:</translation>
     </message>
     <message>
         <source>Bitte eine Jahreszahl eingeben, zum Beispiel %1.</source>
@@ -583,25 +579,40 @@
         <source>%1 liegt außerhalb der Tabelle: Jahre von %2 bis %3.</source>
         <translation>%1 lies outside the table: years from %2 to %3.</translation>
     </message>
+    <message>
+        <source>&amp;Jahr von %1 bis %2:</source>
+        <translation>&amp;Year from %1 to %2:</translation>
+    </message>
 </context>
 <context>
     <name>sirius::GraphMenu</name>
     <message>
-        <source>Bild kopieren</source>
-        <translation>Copy picture</translation>
-    </message>
-    <message>
-        <source>Bild speichern …</source>
-        <translation>Save picture…</translation>
-    </message>
-    <message>
-        <source>Daten exportieren …</source>
-        <translation>Export data…</translation>
-    </message>
-    <message>
         <source>sirius-verlauf-%1.png</source>
         <comment>proposed file name of the graph: the cursor&apos;s year</comment>
         <translation>sirius-over-time-%1.png</translation>
+    </message>
+    <message>
+        <source>Bild &amp;kopieren</source>
+        <translation>&amp;Copy picture</translation>
+    </message>
+    <message>
+        <source>Bild &amp;speichern …</source>
+        <translation>&amp;Save picture…</translation>
+    </message>
+    <message>
+        <source>Daten &amp;exportieren …</source>
+        <translation>&amp;Export data…</translation>
+    </message>
+</context>
+<context>
+    <name>sirius::GraphView</name>
+    <message>
+        <source>Verlauf über die Zeit</source>
+        <translation>Graph over time</translation>
+    </message>
+    <message>
+        <source>Jahre %1 bis %2: Abstand der beiden Sterne, scheinbar und wirklich, in Bogensekunden; Positionswinkel von Sirius B in Grad; Versatz von Sirius A vom Weg des Schwerpunkts in Bogensekunden.</source>
+        <translation>Years %1 to %2: separation of the two stars, apparent and true, in arcseconds; position angle of Sirius B in degrees; offset of Sirius A from the straight path of the centre of mass in arcseconds.</translation>
     </message>
 </context>
 <context>
@@ -617,6 +628,13 @@
     <message>
         <source>Verlauf – Bewegung des Sirius-Systems</source>
         <translation>Over time – Motion of the Sirius System</translation>
+    </message>
+</context>
+<context>
+    <name>sirius::LanguageMenu</name>
+    <message>
+        <source>Spr&amp;ache</source>
+        <translation>&amp;Language</translation>
     </message>
 </context>
 <context>
@@ -880,34 +898,34 @@ position angle %3°</translation>
 <context>
     <name>sirius::SkyViewMenu</name>
     <message>
-        <source>Bild kopieren</source>
-        <translation>Copy picture</translation>
-    </message>
-    <message>
-        <source>Bild speichern …</source>
-        <translation>Save picture…</translation>
-    </message>
-    <message>
-        <source>Daten exportieren …</source>
-        <translation>Export data…</translation>
-    </message>
-    <message>
         <source>sirius-%1-%2.png</source>
         <comment>proposed picture file name: mode word, year</comment>
         <translation>sirius-%1-%2.png</translation>
     </message>
     <message>
-        <source>Verlauf …</source>
-        <translation>Over time…</translation>
+        <source>Bild &amp;kopieren</source>
+        <translation>&amp;Copy picture</translation>
     </message>
     <message>
-        <source>&amp;Video exportieren …</source>
-        <translation>Export &amp;video…</translation>
+        <source>Bild &amp;speichern …</source>
+        <translation>&amp;Save picture…</translation>
+    </message>
+    <message>
+        <source>Daten &amp;exportieren …</source>
+        <translation>&amp;Export data…</translation>
+    </message>
+    <message>
+        <source>&amp;Verlauf …</source>
+        <translation>&amp;Over time…</translation>
     </message>
     <message>
         <source>sirius-%1-%2-%3.mp4</source>
         <comment>proposed video file name: mode word, first and last year</comment>
         <translation>sirius-%1-%2-%3.mp4</translation>
+    </message>
+    <message>
+        <source>V&amp;ideo exportieren …</source>
+        <translation>Export &amp;video…</translation>
     </message>
 </context>
 <context>
@@ -979,31 +997,31 @@ position angle %3°</translation>
 <context>
     <name>sirius::YearNavigation</name>
     <message>
-        <source>Gehe zu Jahr …</source>
-        <translation>Go to year…</translation>
+        <source>&amp;Gehe zu Jahr …</source>
+        <translation>&amp;Go to year…</translation>
     </message>
 </context>
 <context>
     <name>sirius::ZoomMenu</name>
     <message>
-        <source>Größe</source>
-        <translation>Size</translation>
+        <source>G&amp;röße</source>
+        <translation>S&amp;ize</translation>
     </message>
     <message>
-        <source>Größer</source>
-        <translation>Larger</translation>
+        <source>&amp;Größer</source>
+        <translation>&amp;Larger</translation>
     </message>
     <message>
-        <source>Kleiner</source>
-        <translation>Smaller</translation>
+        <source>&amp;Kleiner</source>
+        <translation>&amp;Smaller</translation>
     </message>
     <message>
-        <source>Originalgröße 100 %</source>
-        <translation>Original size 100 %</translation>
+        <source>&amp;Originalgröße 100 %</source>
+        <translation>&amp;Original size 100 %</translation>
     </message>
     <message>
-        <source>An Fenster anpassen</source>
-        <translation>Fit to window</translation>
+        <source>An &amp;Fenster anpassen</source>
+        <translation>&amp;Fit to window</translation>
     </message>
 </context>
 </TS>

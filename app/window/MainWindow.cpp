@@ -9,6 +9,7 @@
 #include "InformationText.h"
 #include "PlaybackState.h"
 #include "ReadingText.h"
+#include "accessibility/SkyViewDescription.h"
 #include "controls/ImageControl.h"
 #include "controls/Label.h"
 #include "controls/PaintBox.h"
@@ -22,11 +23,15 @@
 #include "controls/Shape.h"
 #include "lesson/GraphWindow.h"
 #include "lesson/LessonTools.h"
+#include "startup/LanguageSwitch.h"
+#include "window/LanguageMenu.h"
 #include "window/SkyViewMenu.h"
 #include "window/WindowCharts.h"
 #include "window/WindowZoom.h"
 #include "window/ZoomMenu.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -135,23 +140,21 @@ template <class Control> Control* withParentFont(Control* control) {
 
 // Labels and radio buttons take their designed places and size themselves to
 // their captions there (Label.h, RadioButton.h).
-QLabel* makeLabel(QWidget* parent, const char* designName, const QString& caption,
-                  const QRect& place, Label::Sizing sizing = Label::Sizing::OneLine) {
-    auto* label = named(withParentFont(new Label(caption, parent, sizing)), designName);
+Label* makeLabel(QWidget* parent, const char* designName, const QRect& place,
+                 Label::Sizing sizing = Label::Sizing::OneLine) {
+    auto* label = named(withParentFont(new Label(QString(), parent, sizing)), designName);
     label->place(place);
     return label;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* designName, const QString& caption,
-                        const QRect& place) {
-    auto* button = named(withParentFont(new PushButton(caption, parent)), designName);
+QPushButton* makeButton(QWidget* parent, const char* designName, const QRect& place) {
+    auto* button = named(withParentFont(new PushButton(QString(), parent)), designName);
     button->setGeometry(place);
     return button;
 }
 
-RadioButton* makeRadioButton(QWidget* parent, const char* designName, const QString& caption,
-                             const QRect& place) {
-    auto* button = named(withParentFont(new RadioButton(caption, parent)), designName);
+RadioButton* makeRadioButton(QWidget* parent, const char* designName, const QRect& place) {
+    auto* button = named(withParentFont(new RadioButton(QString(), parent)), designName);
     button->place(place);
     return button;
 }
@@ -187,10 +190,9 @@ PaintBox* makePaintBox(QWidget* parent, const char* designName, const QRect& pla
 
 } // namespace
 
-MainWindow::MainWindow(Language language, QWidget* parent)
-    : QWidget(parent), language_(language), table_(std::make_unique<EphemerisTable>()) {
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent), table_(std::make_unique<EphemerisTable>()) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(tr("Bewegung des Sirius-Systems"));
     setFont(windowFont());
     // The one colour that is not a sheet rule: a sheet paints a plain QWidget's
     // background only with WA_StyledBackground, and a sheet on the window would
@@ -203,7 +205,7 @@ MainWindow::MainWindow(Language language, QWidget* parent)
     resize(kDesignedClientWidth, kDesignedClientHeight);
 
     buildWindow();
-    nameForAccessibility();
+    retranslate();
     buildTabOrder();
 
     views_ = std::make_unique<SkyViews>(*orbitPaintBox, *trackPaintBox);
@@ -242,6 +244,8 @@ MainWindow::MainWindow(Language language, QWidget* parent)
     zoomMenu = new ZoomMenu(*this, *zoom_);
     skyViewMenu->addSeparator();
     skyViewMenu->addMenu(zoomMenu);
+    languageMenu = new LanguageMenu(LanguageSwitch::of(*QCoreApplication::instance()), this);
+    skyViewMenu->addMenu(languageMenu);
     fitProgressCaption();
 }
 
@@ -286,17 +290,12 @@ void MainWindow::buildTrackView() {
 void MainWindow::buildOrbitChartOptions() {
     orbitOptionsPanel = makeCaptionPanel(this, "Panel3", kPanelColour, {718, 247, 289, 162});
     orbitOptionsPanel->hide();
-    orbitOptionsHeading =
-        makeLabel(orbitOptionsPanel, "Label8", tr("Darstellung"), {96, 16, 93, 20});
+    orbitOptionsHeading = makeLabel(orbitOptionsPanel, "Label8", {96, 16, 93, 20});
     orbitOptionsHeading->setFont(headingFont());
-    orbitWithoutPaths = makeRadioButton(orbitOptionsPanel, "RadioButton4", tr("ohne Bahnkurven"),
-                                        {16, 60, 153, 17});
+    orbitWithoutPaths = makeRadioButton(orbitOptionsPanel, "RadioButton4", {16, 60, 153, 17});
     orbitWithoutPaths->setChecked(true);
-    orbitWithPaths =
-        makeRadioButton(orbitOptionsPanel, "RadioButton5",
-                        tr("mit Bahnkurven", "orbit view: with the ellipses"), {16, 87, 129, 17});
-    orbitWithAxes = makeRadioButton(orbitOptionsPanel, "RadioButton6", tr("mit Koordinatensystem"),
-                                    {16, 114, 177, 17});
+    orbitWithPaths = makeRadioButton(orbitOptionsPanel, "RadioButton5", {16, 87, 129, 17});
+    orbitWithAxes = makeRadioButton(orbitOptionsPanel, "RadioButton6", {16, 114, 177, 17});
 }
 
 void MainWindow::buildOrbitView() {
@@ -315,16 +314,11 @@ void MainWindow::buildOrbitView() {
 
 void MainWindow::buildModeChoice() {
     modePanel = makeCaptionPanel(this, "Panel4", kPanelColour, {718, 8, 289, 233});
-    modeHeading = makeLabel(modePanel, "Label10", tr("Simulation"), {80, 16, 85, 20});
+    modeHeading = makeLabel(modePanel, "Label10", {80, 16, 85, 20});
     modeHeading->setFont(headingFont());
-    coupledMode = makeRadioButton(modePanel, "RadioButton7",
-                                  tr("Gekoppelte Bewegung  (Sirius A+B )"), {24, 112, 217, 33});
-    ellipseMode =
-        makeRadioButton(modePanel, "RadioButton8",
-                        tr("Ellipsen  ( Sirius A+B ) ohne Eigenbewegung"), {24, 160, 209, 33});
-    properMotionMode =
-        makeRadioButton(modePanel, "RadioButton11", tr("Lineare Eigenbewegung ( Sirius-System)"),
-                        {24, 64, 201, 33});
+    coupledMode = makeRadioButton(modePanel, "RadioButton7", {24, 112, 217, 33});
+    ellipseMode = makeRadioButton(modePanel, "RadioButton8", {24, 160, 209, 33});
+    properMotionMode = makeRadioButton(modePanel, "RadioButton11", {24, 64, 201, 33});
     for (RadioButton* button : {coupledMode, ellipseMode, properMotionMode})
         button->setWordWrap(true);
     properMotionMode->setChecked(true);
@@ -332,74 +326,59 @@ void MainWindow::buildModeChoice() {
 
 void MainWindow::buildTrackOptions() {
     trackOptionsPanel = makeCaptionPanel(this, "Panel5", kPanelColour, {718, 247, 289, 162});
-    trackOptionsHeading =
-        makeLabel(trackOptionsPanel, "Label7", tr("Darstellung"), {96, 8, 93, 20});
+    trackOptionsHeading = makeLabel(trackOptionsPanel, "Label7", {96, 8, 93, 20});
     trackOptionsHeading->setFont(headingFont());
     trackOptionsHeading->hide();
     // It reaches 11 pixels below its panel; that strip is cut off.
     curveOptionsPanel = makePanel(trackOptionsPanel, "Panel6", kDarkPanelColour, {44, 76, 205, 97},
                                   Panel::Bevel::None);
-    trackWithoutPaths =
-        makeRadioButton(curveOptionsPanel, "RadioButton1", tr("ohne Bahnkurve"), {24, 8, 129, 17});
+    trackWithoutPaths = makeRadioButton(curveOptionsPanel, "RadioButton1", {24, 8, 129, 17});
     trackWithoutPaths->setChecked(true);
-    trackWithPaths =
-        makeRadioButton(curveOptionsPanel, "RadioButton2",
-                        tr("mit Bahnkurven", "track view: with the paths"), {24, 31, 129, 17});
-    trackWithCentreOfMass = makeRadioButton(curveOptionsPanel, "RadioButton3",
-                                            tr("mit Schwerpunkt"), {24, 54, 137, 17});
+    trackWithPaths = makeRadioButton(curveOptionsPanel, "RadioButton2", {24, 31, 129, 17});
+    trackWithCentreOfMass = makeRadioButton(curveOptionsPanel, "RadioButton3", {24, 54, 137, 17});
     for (RadioButton* button : {trackWithoutPaths, trackWithPaths, trackWithCentreOfMass})
         button->hide();
-    siriusAOnly =
-        makeRadioButton(trackOptionsPanel, "RadioButton9", tr("Sirius A"), {44, 48, 81, 17});
+    siriusAOnly = makeRadioButton(trackOptionsPanel, "RadioButton9", {44, 48, 81, 17});
     siriusAOnly->setChecked(true);
-    siriusAAndB =
-        makeRadioButton(trackOptionsPanel, "RadioButton10", tr("Sirius A + B"), {144, 48, 105, 17});
+    siriusAAndB = makeRadioButton(trackOptionsPanel, "RadioButton10", {144, 48, 105, 17});
     for (RadioButton* button : {siriusAOnly, siriusAAndB})
         button->setFont(panelFont());
 }
 
 void MainWindow::buildPlaybackControls() {
     playbackPanel = makeCaptionPanel(this, "Panel8", kPanelColour, {718, 415, 289, 293});
-    speedLabel =
-        makeLabel(playbackPanel, "Label5", tr("Simulationsgeschwindigkeit"), {48, 112, 192, 16});
-    creditLabel =
-        makeLabel(playbackPanel, "Label6", tr("Daten: Bond et al. (2017)"), {130, 270, 148, 15});
+    speedLabel = makeLabel(playbackPanel, "Label5", {48, 112, 192, 16});
+    creditLabel = makeLabel(playbackPanel, "Label6", {130, 270, 148, 15});
     creditLabel->setFont(creditFont());
-    orbitStartButton = makeButton(playbackPanel, "Button3", tr("START"), {72, 24, 145, 33});
+    orbitStartButton = makeButton(playbackPanel, "Button3", {72, 24, 145, 33});
     orbitStartButton->hide();
-    trackStartButton = makeButton(playbackPanel, "Button5", tr("START"), {72, 24, 145, 33});
-    stopButton = makeButton(playbackPanel, "Button1", tr("Stopp"), {72, 64, 69, 33});
-    endButton = makeButton(playbackPanel, "Button2", tr("Ende"), {72, 224, 145, 25});
-    infoButton = makeButton(playbackPanel, "Button4", tr("Info"), {72, 192, 145, 25});
+    trackStartButton = makeButton(playbackPanel, "Button5", {72, 24, 145, 33});
+    stopButton = makeButton(playbackPanel, "Button1", {72, 64, 69, 33});
+    endButton = makeButton(playbackPanel, "Button2", {72, 224, 145, 25});
+    infoButton = makeButton(playbackPanel, "Button4", {72, 192, 145, 25});
     speedBar = makeScrollBar(playbackPanel, "ScrollBar2", {40, 132, 209, 12},
                              {kSlowestSpeed, kFastestSpeed, kInitialSpeed, 1, 1});
-    backButton = makeButton(playbackPanel, "Button7", tr("Zurück"), {148, 64, 69, 33});
+    backButton = makeButton(playbackPanel, "Button7", {148, 64, 69, 33});
 }
 
 void MainWindow::buildTimeControls() {
     timePanel = makeCaptionPanel(this, "Panel9", kDarkPanelColour, {416, 416, 293, 289});
-    // The trailing spaces hang at the end of the one line "Jahreszahl"; the
-    // read-out below lies in front of where a second line would be.
-    yearLabel = makeLabel(timePanel, "Label1", tr("Jahreszahl           "), {168, 16, 88, 32},
-                          Label::Sizing::WrapToWidth);
+    yearLabel = makeLabel(timePanel, "Label1", {168, 16, 88, 32}, Label::Sizing::WrapToWidth);
     yearReadout = makeReadout(timePanel, "Edit1", {168, 36, 57, 22});
     timeBar = makeScrollBar(timePanel, "ScrollBar1", {10, 85, 273, 12},
                             {kFirstShownRow, kLastShownRow, kFirstShownRow, 1, 10});
     separationsPanel = makeCaptionPanel(timePanel, "Panel7", kDarkPanelColour, {22, 120, 249, 161});
     separationsPanel->hide();
     separationsHeading =
-        makeLabel(separationsPanel, "Label2", tr("Abstand der beiden Sterne in Bogensekunden"),
-                  {24, 9, 186, 32}, Label::Sizing::WrapToWidth);
-    apparentSeparationLabel = makeLabel(separationsPanel, "Label3", tr("scheinbar (am Himmel)"),
-                                        {24, 65, 88, 32}, Label::Sizing::WrapToWidth);
-    trueSeparationLabel = makeLabel(separationsPanel, "Label4", tr("wirklich       (im Weltraum)"),
-                                    {24, 113, 97, 40}, Label::Sizing::FixedWrapping);
+        makeLabel(separationsPanel, "Label2", {24, 9, 186, 32}, Label::Sizing::WrapToWidth);
+    apparentSeparationLabel =
+        makeLabel(separationsPanel, "Label3", {24, 65, 88, 32}, Label::Sizing::WrapToWidth);
+    trueSeparationLabel =
+        makeLabel(separationsPanel, "Label4", {24, 113, 97, 40}, Label::Sizing::FixedWrapping);
     apparentSeparationReadout = makeReadout(separationsPanel, "Edit2", {160, 69, 65, 22});
     trueSeparationReadout = makeReadout(separationsPanel, "Edit3", {160, 117, 65, 22});
-    earlierWindow =
-        makeRadioButton(timePanel, "RadioButton12", tr("1744 bis 1894"), {16, 24, 153, 17});
-    laterWindow =
-        makeRadioButton(timePanel, "RadioButton13", tr("1894 bis 2044"), {16, 48, 113, 17});
+    earlierWindow = makeRadioButton(timePanel, "RadioButton12", {16, 24, 153, 17});
+    laterWindow = makeRadioButton(timePanel, "RadioButton13", {16, 48, 113, 17});
     laterWindow->setChecked(true);
 }
 
@@ -408,20 +387,14 @@ void MainWindow::buildPreparationScreen() {
     // Its top 3 rows are cut off.
     informationPicture = named(new ReadablePicture(preparationScreen), "Image10");
     informationPicture->setGeometry(14, -3, 971, 656);
-    drawInformationPage();
-    // Read from the same file as the picture, so an edit of it changes both.
-    informationPicture->setReadingText(informationReadingText(
-        informationTextFile(language_ == Language::English ? u"en" : u"de")));
     startPlate = makeShape(preparationScreen, "Shape3", kPlateColour, {264, 650, 473, 49});
-    simulationButton =
-        makeButton(preparationScreen, "Button6", tr("Simulation"), {432, 664, 169, 29});
+    simulationButton = makeButton(preparationScreen, "Button6", {432, 664, 169, 29});
     simulationButton->setFont(startButtonFont());
     simulationButton->setEnabled(false);
     // The system's button face, which the visual style's palette gives.
     progressPanel = makePanel(preparationScreen, "Panel11", palette().color(QPalette::Button),
                               {286, 659, 433, 33});
-    progressLabel =
-        makeLabel(progressPanel, "Label9", tr("Vorbereitung der Simulation"), {9, 8, 193, 16});
+    progressLabel = makeLabel(progressPanel, "Label9", {9, 8, 193, 16});
     progressLabel->setFont(preparationFont());
     progressLabel->setStyleSheet(colourRule({}, "color", kProgressLabelColour));
     progressBar = named(new ProgressBar(progressPanel), "ProgressBar1");
@@ -438,7 +411,10 @@ void MainWindow::buildPreparationScreen() {
 // Done anew for every zoom, from the font the zoom gives it.
 void MainWindow::fitProgressCaption() {
     const int room = progressBar->x() - progressLabel->x() - 1;
+    // From the full width: the caption of another language may need less.
     QFont font = progressLabel->font();
+    font.setStretch(preparationFont().stretch());
+    progressLabel->setFont(font);
     for (int stretch = 99; stretch >= 80 && progressLabel->width() > room; --stretch) {
         font.setStretch(stretch);
         progressLabel->setFont(font); // the label takes the size of its text again
@@ -467,6 +443,85 @@ void MainWindow::bindHandlers() {
     connect(simulationButton, &QPushButton::clicked, this, &MainWindow::onSimulationClicked);
     connect(timeBar, &QScrollBar::valueChanged, this, &MainWindow::onTimeBarMoved);
     connect(speedBar, &QScrollBar::valueChanged, this, &MainWindow::onSpeedChanged);
+}
+
+// Every text of the window, set again whenever the language changes: the
+// captions (each control sizes itself to its caption), the names and
+// descriptions a screen reader announces, the information picture and its
+// reading text, and the texts of the lesson's tools. Nothing of the playback
+// state is touched, so a running animation draws its next frame as before.
+void MainWindow::retranslate() {
+    setWindowTitle(tr("Bewegung des Sirius-Systems"));
+    const std::pair<Label*, QString> labels[] = {
+        {orbitOptionsHeading, tr("Darstellung")},
+        {modeHeading, tr("Simulation")},
+        {trackOptionsHeading, tr("Darstellung")},
+        {speedLabel, tr("Simulationsgeschwindigkeit")},
+        {creditLabel, tr("Daten: Bond et al. (2017)")},
+        // The trailing spaces hang at the end of the one line "Jahreszahl"; the
+        // read-out below lies in front of where a second line would be.
+        {yearLabel, tr("Jahreszahl           ")},
+        {separationsHeading, tr("Abstand der beiden Sterne in Bogensekunden")},
+        {apparentSeparationLabel, tr("scheinbar (am Himmel)")},
+        {trueSeparationLabel, tr("wirklich       (im Weltraum)")},
+        {progressLabel, tr("Vorbereitung der Simulation")},
+    };
+    for (const auto& [label, caption] : labels)
+        label->setCaption(caption);
+    const std::pair<RadioButton*, QString> radioButtons[] = {
+        {orbitWithoutPaths, tr("ohne Bahnkurven")},
+        {orbitWithPaths, tr("mit Bahnkurven", "orbit view: with the ellipses")},
+        {orbitWithAxes, tr("mit Koordinatensystem")},
+        {coupledMode, tr("Gekoppelte Bewegung  (Sirius A+B )")},
+        {ellipseMode, tr("Ellipsen  ( Sirius A+B ) ohne Eigenbewegung")},
+        {properMotionMode, tr("Lineare Eigenbewegung ( Sirius-System)")},
+        {trackWithoutPaths, tr("ohne Bahnkurve")},
+        {trackWithPaths, tr("mit Bahnkurven", "track view: with the paths")},
+        {trackWithCentreOfMass, tr("mit Schwerpunkt")},
+        {siriusAOnly, tr("Sirius A")},
+        {siriusAAndB, tr("Sirius A + B")},
+        {earlierWindow, tr("1744 bis 1894")},
+        {laterWindow, tr("1894 bis 2044")},
+    };
+    for (const auto& [button, caption] : radioButtons)
+        button->setCaption(caption);
+    const std::pair<QPushButton*, QString> pushButtons[] = {
+        {orbitStartButton, tr("START")},
+        {trackStartButton, tr("START")},
+        {stopButton, tr("Stopp")},
+        {endButton, tr("Ende")},
+        {infoButton, tr("Info")},
+        {backButton, tr("Zurück")},
+        {simulationButton, tr("Simulation")},
+    };
+    for (const auto& [button, caption] : pushButtons)
+        button->setText(caption);
+    nameForAccessibility();
+    describeCharts();
+    if (!informationLanguage_ || *informationLanguage_ != language()) {
+        drawInformationPage();
+        // Read from the same file as the picture, so an edit of it changes both.
+        informationPicture->setReadingText(informationReadingText(
+            informationTextFile(language() == Language::English ? u"en" : u"de")));
+    }
+    if (zoom_ != nullptr)
+        fitProgressCaption(); // made in the constructor after the zoom
+    if (lessonTools != nullptr)
+        lessonTools->retranslate();
+    if (skyViewDescriber != nullptr && activated_)
+        skyViewDescriber->describe();
+}
+
+Language MainWindow::language() const {
+    return LanguageSwitch::of(*QCoreApplication::instance()).language();
+}
+
+// Qt sends it to every widget once the language switch has swapped the
+// translations; the window's own controls take their texts from retranslate.
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -8,12 +8,13 @@
 #include "PlaybackWindow.h"
 #include "SkyViews.h"
 #include "TimeNavigation.h"
+#include "controls/Label.h"
 #include "startup/Language.h"
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 
-class QLabel;
 class QPushButton;
 
 namespace sirius {
@@ -22,6 +23,7 @@ class GraphWindow;
 class ImageControl;
 class LessonTools;
 class KeyboardMenu;
+class LanguageMenu;
 class Panel;
 class PaintBox;
 class ProgressBar;
@@ -66,9 +68,9 @@ class MainWindow : public QWidget, public PlaybackWindow {
     Q_OBJECT
 
 public:
-    // `language` is the language of the installed translation, for the
-    // information picture, which is drawn rather than translated.
-    explicit MainWindow(Language language = Language::German, QWidget* parent = nullptr);
+    // In the language of the application's LanguageSwitch, and in each
+    // language it switches to later.
+    explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Window background and the frame around the view panels.
@@ -87,7 +89,7 @@ public:
 
     // Orbit-view chart options.
     Panel* orbitOptionsPanel = nullptr;
-    QLabel* orbitOptionsHeading = nullptr;
+    Label* orbitOptionsHeading = nullptr;
     RadioButton* orbitWithoutPaths = nullptr; // "ohne Bahnkurven"
     RadioButton* orbitWithPaths = nullptr;    // "mit Bahnkurven"
     RadioButton* orbitWithAxes = nullptr;     // "mit Koordinatensystem"
@@ -101,14 +103,14 @@ public:
 
     // Mode choice.
     Panel* modePanel = nullptr;
-    QLabel* modeHeading = nullptr;
+    Label* modeHeading = nullptr;
     RadioButton* coupledMode = nullptr;
     RadioButton* ellipseMode = nullptr;
     RadioButton* properMotionMode = nullptr;
 
     // Track-view options: the star choice and the curve options.
     Panel* trackOptionsPanel = nullptr;
-    QLabel* trackOptionsHeading = nullptr;
+    Label* trackOptionsHeading = nullptr;
     Panel* curveOptionsPanel = nullptr;
     RadioButton* trackWithoutPaths = nullptr;     // "ohne Bahnkurve"
     RadioButton* trackWithPaths = nullptr;        // "mit Bahnkurven"
@@ -118,8 +120,8 @@ public:
 
     // Playback controls.
     Panel* playbackPanel = nullptr;
-    QLabel* speedLabel = nullptr;
-    QLabel* creditLabel = nullptr;
+    Label* speedLabel = nullptr;
+    Label* creditLabel = nullptr;
     QPushButton* orbitStartButton = nullptr; // START of the ellipse mode
     QPushButton* trackStartButton = nullptr; // START of the two track modes
     QPushButton* stopButton = nullptr;
@@ -130,13 +132,13 @@ public:
 
     // Time windows, time bar and read-outs.
     Panel* timePanel = nullptr;
-    QLabel* yearLabel = nullptr;
+    Label* yearLabel = nullptr;
     ReadOnlyEdit* yearReadout = nullptr;
     ScrollBar* timeBar = nullptr;
     Panel* separationsPanel = nullptr;
-    QLabel* separationsHeading = nullptr;
-    QLabel* apparentSeparationLabel = nullptr;
-    QLabel* trueSeparationLabel = nullptr;
+    Label* separationsHeading = nullptr;
+    Label* apparentSeparationLabel = nullptr;
+    Label* trueSeparationLabel = nullptr;
     ReadOnlyEdit* apparentSeparationReadout = nullptr;
     ReadOnlyEdit* trueSeparationReadout = nullptr;
     RadioButton* earlierWindow = nullptr; // "1744 bis 1894"
@@ -148,13 +150,14 @@ public:
     Shape* startPlate = nullptr; // the grey plate under the button row
     QPushButton* simulationButton = nullptr;
     Panel* progressPanel = nullptr;
-    QLabel* progressLabel = nullptr;
+    Label* progressLabel = nullptr;
     ProgressBar* progressBar = nullptr;
 
     // The right-click menu of both views: copy, save, export, the lesson's
     // tools and the size.
     SkyViewMenu* skyViewMenu = nullptr;
-    ZoomMenu* zoomMenu = nullptr; // "Größe", a submenu of skyViewMenu
+    ZoomMenu* zoomMenu = nullptr;         // "Größe", a submenu of skyViewMenu
+    LanguageMenu* languageMenu = nullptr; // "Sprache", a submenu of skyViewMenu
     // The graph over time, a window of its own; null until first opened.
     GraphWindow* graphWindow = nullptr;
     // Going to a year or an event, the measuring ruler, the lesson's scene.
@@ -220,6 +223,9 @@ public:
     // An orbit chart option has been checked; `chart` is the chart it stands for.
     void onOrbitChartOptionChosen(ImageControl* chart);
 
+    // The language the window speaks: the application's LanguageSwitch's.
+    Language language() const;
+
     // "Verlauf …" and Ctrl+D (MainWindowGraph.cpp): opens the graph over
     // time, or raises it where it is open. Nothing before the table is there.
     void openGraphWindow();
@@ -246,6 +252,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The control tree (MainWindow.cpp).
@@ -259,10 +266,13 @@ private:
     void buildTimeControls();
     void buildPreparationScreen();
     void bindHandlers();
+    // Every text of the window, in the language in use (MainWindow.cpp).
+    void retranslate();
     // MainWindowAccessibility.cpp
     void nameForAccessibility();
     void buildTabOrder();
     void describeForAccessibility();
+    void describeCharts();
     void buildKeyboardAccess();
     // The view the keyboard menu opens on; nullptr under the preparation screen.
     QWidget* viewOnShow() const;
@@ -282,7 +292,8 @@ private:
     void createBuffers();
     void redrawShownFrame();
 
-    Language language_;
+    // The language the information picture was last drawn in.
+    std::optional<Language> informationLanguage_;
     std::unique_ptr<EphemerisTable> table_; // about 110 kB
     PlaybackState playback_;
     std::unique_ptr<SkyViews> views_;

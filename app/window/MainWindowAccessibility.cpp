@@ -122,9 +122,8 @@ void MainWindow::buildTabOrder() {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-// What each picture shows, one line each, and what the views show at the
-// moment, kept up to date as frames are drawn.
-void MainWindow::describeForAccessibility() {
+// What each picture shows, one line each.
+void MainWindow::describeCharts() {
     const std::pair<QWidget*, const char*> descriptions[] = {
         {centreLineChart, QT_TR_NOOP("Die Linie, auf der der Schwerpunkt am Himmel wandert.")},
         {siriusAPathChart, QT_TR_NOOP("Die Wellenlinie, auf der Sirius A am Himmel wandert, "
@@ -142,6 +141,10 @@ void MainWindow::describeForAccessibility() {
     };
     for (const auto& [chart, description] : descriptions)
         chart->setAccessibleDescription(tr(description));
+}
+
+// What the views show at the moment, kept up to date as frames are drawn.
+void MainWindow::describeForAccessibility() {
     skyViewDescriber = new SkyViewDescriber(
         {trackPaintBox, orbitPaintBox}, *table_, [this] { return shownFrame(); }, this);
 }

@@ -20,8 +20,9 @@ double MainWindow::drawingRatio() const {
 }
 
 void MainWindow::drawInformationPage() {
-    informationPicture->setPicture(
-        drawInformationPicture(drawingRatio(), language_ == Language::English ? u"en" : u"de"));
+    informationLanguage_ = language();
+    informationPicture->setPicture(drawInformationPicture(
+        drawingRatio(), *informationLanguage_ == Language::English ? u"en" : u"de"));
 }
 
 void MainWindow::createBuffers() {

@@ -5,6 +5,7 @@
 #include "video/VideoExporter.h"
 
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <cmath>
 
@@ -33,13 +34,13 @@ QString modeWord(FrameMode mode) {
 SkyViewMenu::SkyViewMenu(QWidget& window, const QList<QWidget*>& views, const EphemerisTable& table,
                          FrameSource frameOnShow)
     : QMenu(&window), window_(window), table_(table), frameOnShow_(std::move(frameOnShow)) {
-    copyPicture_ = addAction(tr("Bild kopieren"), this, [this] { copyPicture(); });
+    copyPicture_ = addAction(QString(), this, [this] { copyPicture(); });
     copyPicture_->setShortcut(QKeySequence::Copy);
-    savePicture_ = addAction(tr("Bild speichern …"), this, [this] { savePicture(); });
+    savePicture_ = addAction(QString(), this, [this] { savePicture(); });
     savePicture_->setShortcut(QKeySequence::Save);
     videoExporter_ = new VideoExporter(window_, table_, fileSaver_, this);
     exportVideo_ = addAction(
-        tr("&Video exportieren …"), this,
+        QString(), this,
         [this] {
             const FrameOnShow frame = frameOnShow_();
             if (frame.picture != nullptr)
@@ -48,13 +49,13 @@ SkyViewMenu::SkyViewMenu(QWidget& window, const QList<QWidget*>& views, const Ep
     connect(
         videoExporter_, &VideoExporter::runningChanged, exportVideo_,
         [this](bool running) { exportVideo_->setEnabled(!running); });
-    exportTable_ = addAction(tr("Daten exportieren …"), this,
-                             [this] { fileSaver_.exportTable(window_, table_); });
+    exportTable_ = addAction(QString(), this, [this] { fileSaver_.exportTable(window_, table_); });
     exportTable_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     addSeparator();
-    showGraph_ = addAction(tr("Verlauf …"));
+    showGraph_ = addAction(QString());
     showGraph_->setShortcut(Qt::CTRL | Qt::Key_D);
     window_.addActions({copyPicture_, savePicture_, exportTable_, showGraph_});
+    retranslate();
 
     for (QWidget* view : views) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -62,6 +63,20 @@ SkyViewMenu::SkyViewMenu(QWidget& window, const QList<QWidget*>& views, const Ep
         connect(view, &QWidget::customContextMenuRequested, this,
                 [this, view](const QPoint& place) { popup(view->mapToGlobal(place)); });
     }
+}
+
+void SkyViewMenu::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMenu::changeEvent(event);
+}
+
+void SkyViewMenu::retranslate() {
+    copyPicture_->setText(tr("Bild &kopieren"));
+    savePicture_->setText(tr("Bild &speichern …"));
+    exportTable_->setText(tr("Daten &exportieren …"));
+    exportVideo_->setText(tr("V&ideo exportieren …"));
+    showGraph_->setText(tr("&Verlauf …"));
 }
 
 QString SkyViewMenu::pictureFileName(FrameMode mode, long double year) {

@@ -64,7 +64,11 @@ public:
     // The video export's dialog, worker and progress.
     VideoExporter& videoExporter() { return *videoExporter_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void copyPicture();
     void savePicture();
 

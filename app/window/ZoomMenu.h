@@ -22,7 +22,12 @@ public:
     QAction* designedSizeAction() const { return designedSize_; }
     QAction* fitToWindowAction() const { return fitToWindow_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+
     QAction* larger_ = nullptr; // children of the menu
     QAction* smaller_ = nullptr;
     QAction* designedSize_ = nullptr;

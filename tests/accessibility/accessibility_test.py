@@ -73,12 +73,12 @@ SKY_VIEW = "Sirius am Himmel"
 INFORMATION_PICTURE = "Die Dynamik des Sirius-Systems"
 
 # The right-click menu of the views, with the shortcut each entry announces
-# (the video export its mnemonic; none for the submenu "Springe zu").
-MENU_SHORTCUTS = {"Bild kopieren": "Ctrl+C", "Bild speichern …": "Ctrl+S", "Video exportieren …": "Alt+V",
+# (the video export and the submenu "Springe zu" have none; they announce their letters).
+MENU_SHORTCUTS = {"Bild kopieren": "Ctrl+C", "Bild speichern …": "Ctrl+S", "Video exportieren …": "Alt+i",
                   "Daten exportieren …": "Ctrl+E",
-                  "Verlauf …": "Ctrl+D", "Gehe zu Jahr …": "Ctrl+G", "Springe zu": ""}
-# After them, the submenu of the window's zoom.
-MENU_SUBMENUS = ("Größe",)
+                  "Verlauf …": "Ctrl+D", "Gehe zu Jahr …": "Ctrl+G", "Springe zu": "Alt+p"}
+# After them, the submenus of the window's zoom and of the language.
+MENU_SUBMENUS = ("Größe", "Sprache")
 
 # Read-outs at start: (name, German text, English text). The separations are
 # those of the first row, 1894.3.
@@ -373,6 +373,39 @@ class ProgramRun:
         if ok:
             self.atspi.xsession.key("Escape")
 
+    def language_from_keyboard(self) -> None:
+        """Shift+F10 on the sky view, then the entries' letters: the window's
+        name and the information picture's text change at once, and back."""
+        view = self.node("filler", SKY_VIEW)
+        for keys, title, view_name, picture, word in LANGUAGE_ROUNDS:
+            label = f"keyboard menu {'+'.join(keys)}: {title!r}"
+            try:
+                self.atspi.focus(self.program, view, MISSING_TIMEOUT)
+            except SessionError:
+                self.checks.report(label, False, "the sky view does not take the focus")
+                return
+            events = self.atspi.listen("object:state-changed:showing")
+            self.atspi.settle()
+            self.atspi.xsession.key("shift+F10")
+            try:
+                events.wait("object:state-changed:showing",
+                            lambda e: e.source_role == "popup menu" and e.detail1 == 1, MISSING_TIMEOUT)
+            except SessionError:
+                self.checks.report(label, False, "no popup menu showed")
+                return
+            for key in keys:
+                self.atspi.xsession.key(key)
+                self.atspi.settle(0.3)
+            window = self.wait_until(self.window, lambda n: n.name == title, f"window named {title!r}")
+            self.checks.report(f"{label}: the window's name", window.name == title, f"got {window.name!r}")
+            view = self.wait_until(view, lambda n: n.name == view_name, f"sky view named {view_name!r}")
+            self.checks.report(f"{label}: the sky view's name", view.name == view_name, f"got {view.name!r}")
+            found = self.tree().find(role="label", name=picture)
+            text = found.text if found is not None else None
+            self.checks.report(f"{label}: the information picture's text", text is not None and word in text,
+                               f"expected {word!r} in the text of {picture!r}, got "
+                               + (shown(text) if text is None or len(text) < 60 else repr(text[:57] + "...")))
+
     def readout_text_queries(self) -> None:
         """What Orca asks of a read-out's text. Qt 6.4's own interface of a
         line edit answers both wrongly: attribute runs of length 0, from which
@@ -440,6 +473,7 @@ def run(program_path: str, work: Path, checks: Checks) -> None:
             german.animation_announcements()
             german.context_menu()
             german.menu_from_keyboard()
+            german.language_from_keyboard()
             german.readout_text_queries()
         except Abort:
             print("--- the tree as read\n" + german.tree().dump(), flush=True)

@@ -18,6 +18,7 @@
 #include "controls/VisualStyle.h"
 #include "startup/Application.h"
 #include "startup/Language.h"
+#include "startup/LanguageSwitch.h"
 
 #include <QApplication>
 #endif
@@ -146,7 +147,7 @@ int main(int argc, char** argv) {
     sirius::installFontSubstitutes();
     if (!options.language.isEmpty()) {
         const std::optional<sirius::Language> language = sirius::languageFromCode(options.language);
-        if (!language || !sirius::useLanguage(application, *language))
+        if (!language || !sirius::LanguageSwitch::of(application).setLanguage(*language))
             return fail(
                 QStringLiteral("the language %1 is not in the program").arg(options.language));
     }

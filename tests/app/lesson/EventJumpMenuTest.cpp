@@ -26,15 +26,21 @@ protected:
         menu->fillEntries();
     }
 
+    // The entries' texts after their mnemonics ("&1  ", "&2  " …).
     QStringList entries() const {
         QStringList texts;
         for (const QAction* action : menu->actions())
-            texts << action->text();
+            texts << withoutMnemonic(action->text());
         return texts;
+    }
+    static QString withoutMnemonic(const QString& text) {
+        const bool marked = text.size() > 4 && text.startsWith(u'&') && text.mid(2, 2) == u"  ";
+        EXPECT_TRUE(marked) << text.toStdString();
+        return marked ? text.mid(4) : text;
     }
     QAction* entry(const QString& text) const {
         for (QAction* action : menu->actions())
-            if (action->text() == text)
+            if (withoutMnemonic(action->text()) == text)
                 return action;
         ADD_FAILURE() << "no entry " << text.toStdString();
         return nullptr;

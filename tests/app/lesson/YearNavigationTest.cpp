@@ -177,7 +177,7 @@ TEST_F(YearNavigationTest, ItsEntryIsInTheSkyViewsMenu) {
     const QList<QAction*> entries = form->skyViewMenu->actions();
     EXPECT_TRUE(entries.contains(navigation->goToYearAction()));
     EXPECT_TRUE(entries.contains(form->lessonTools->eventJumpMenu->menuAction()));
-    EXPECT_EQ(navigation->goToYearAction()->text(), QStringLiteral("Gehe zu Jahr …"));
+    EXPECT_EQ(navigation->goToYearAction()->text(), QStringLiteral("&Gehe zu Jahr …"));
     EXPECT_EQ(navigation->goToYearAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
 }
 

@@ -29,7 +29,7 @@ using testing::linesDifferFrom;
 
 class EnglishWindowTest : public ::testing::Test {
 protected:
-    MainWindow form{Language::English};
+    MainWindow form;
 };
 
 TEST_F(EnglishWindowTest, CaptionsAndTitleAreEnglish) {
@@ -59,13 +59,13 @@ TEST_F(EnglishWindowTest, CaptionsAndTitleAreEnglish) {
 }
 
 TEST_F(EnglishWindowTest, TheSizeMenuIsEnglish) {
-    EXPECT_EQ(form.zoomMenu->title(), QStringLiteral("Size"));
+    EXPECT_EQ(form.zoomMenu->title(), QStringLiteral("S&ize"));
     QStringList entries;
     for (const QAction* action : form.zoomMenu->actions())
         entries << action->text();
-    EXPECT_EQ(entries, QStringList({QStringLiteral("Larger"), QStringLiteral("Smaller"),
-                                    QStringLiteral("Original size 100 %"),
-                                    QStringLiteral("Fit to window")}));
+    EXPECT_EQ(entries, QStringList({QStringLiteral("&Larger"), QStringLiteral("&Smaller"),
+                                    QStringLiteral("&Original size 100 %"),
+                                    QStringLiteral("&Fit to window")}));
 }
 
 // With the fonts the program is made for, no English caption needs more room
@@ -108,16 +108,16 @@ TEST_F(EnglishWindowTest, InformationPictureIsTheEnglishOne) {
 
 // The graph over time and its menu, and the save dialog both menus share.
 TEST(EnglishGraphTest, TheGraphAndItsMenuSpeakEnglish) {
-    MainWindow form(Language::English);
+    MainWindow form;
     form.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.activated(); }, 10000));
-    EXPECT_EQ(form.skyViewMenu->showGraphAction()->text(), QStringLiteral("Over time…"));
+    EXPECT_EQ(form.skyViewMenu->showGraphAction()->text(), QStringLiteral("&Over time…"));
     form.openGraphWindow();
     ASSERT_NE(form.graphWindow, nullptr);
     EXPECT_EQ(form.graphWindow->windowTitle(),
               QStringLiteral("Over time – Motion of the Sirius System"));
     EXPECT_TRUE(form.graphWindow->hoverLine->text().startsWith(QStringLiteral("A click or drag")));
-    EXPECT_EQ(form.graphWindow->menu->exportTableAction()->text(), QStringLiteral("Export data…"));
+    EXPECT_EQ(form.graphWindow->menu->exportTableAction()->text(), QStringLiteral("&Export data…"));
     QString caption, proposed;
     form.skyViewMenu->fileSaver().askSaveFileName = [&](QWidget*, const QString& asked,
                                                         const QString& path, const QString&) {

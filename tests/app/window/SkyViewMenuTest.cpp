@@ -116,13 +116,14 @@ TEST_F(SkyViewMenuTest, OffersItsActionsTheWindowHoldsTheShortcutsOf) {
     for (const QAction* action : actions)
         texts << action->text();
     // The lesson's entries after a separator, then, after another, the
-    // window's submenu "Größe" (ZoomWindowTest).
+    // window's submenus "Größe" (ZoomWindowTest) and "Sprache" (LanguageSwitchTest).
     ASSERT_EQ(
         texts,
-        (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
-                     QStringLiteral("&Video exportieren …"), QStringLiteral("Daten exportieren …"),
-                     QString(), QStringLiteral("Verlauf …"), QStringLiteral("Gehe zu Jahr …"),
-                     QStringLiteral("Springe zu"), QString(), QStringLiteral("Größe")}));
+        (QStringList{QStringLiteral("Bild &kopieren"), QStringLiteral("Bild &speichern …"),
+                     QStringLiteral("V&ideo exportieren …"), QStringLiteral("Daten &exportieren …"),
+                     QString(), QStringLiteral("&Verlauf …"), QStringLiteral("&Gehe zu Jahr …"),
+                     QStringLiteral("S&pringe zu"), QString(), QStringLiteral("G&röße"),
+                     QStringLiteral("Spr&ache")}));
     EXPECT_TRUE(actions[4]->isSeparator());
     EXPECT_TRUE(actions[8]->isSeparator());
     EXPECT_EQ(actions[9]->menu(), form->zoomMenu);

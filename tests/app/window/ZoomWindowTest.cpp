@@ -376,12 +376,12 @@ TEST(ZoomMenuTest, TheSkyViewMenuHoldsTheSizes) {
     MainWindow form;
     QAction* size = form.zoomMenu->menuAction();
     EXPECT_TRUE(form.skyViewMenu->actions().contains(size));
-    EXPECT_EQ(form.zoomMenu->title(), QStringLiteral("Größe"));
+    EXPECT_EQ(form.zoomMenu->title(), QStringLiteral("G&röße"));
     const std::pair<QAction*, const char*> entries[] = {
-        {form.zoomMenu->largerAction(), "Größer"},
-        {form.zoomMenu->smallerAction(), "Kleiner"},
-        {form.zoomMenu->designedSizeAction(), "Originalgröße 100 %"},
-        {form.zoomMenu->fitToWindowAction(), "An Fenster anpassen"},
+        {form.zoomMenu->largerAction(), "&Größer"},
+        {form.zoomMenu->smallerAction(), "&Kleiner"},
+        {form.zoomMenu->designedSizeAction(), "&Originalgröße 100 %"},
+        {form.zoomMenu->fitToWindowAction(), "An &Fenster anpassen"},
     };
     for (const auto& [action, text] : entries) {
         EXPECT_EQ(action->text(), QString::fromUtf8(text));
