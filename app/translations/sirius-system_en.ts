@@ -150,8 +150,12 @@
         <translation>sirius-table.csv</translation>
     </message>
     <message>
-        <source>CSV-Tabellen (*.csv)</source>
-        <translation>CSV tables (*.csv)</translation>
+        <source>CSV (Komma, Punkt) (*.csv)</source>
+        <translation>CSV (comma, point) (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV (Semikolon, Dezimalkomma) (*.csv)</source>
+        <translation>CSV (semicolon, decimal comma) (*.csv)</translation>
     </message>
     <message>
         <source>Speichern fehlgeschlagen</source>

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSaveFile>
@@ -57,13 +58,18 @@ struct FileDialogStub {
     QString answer;
     QString proposed;
     QString filter;
+    QString offeredFilter; // the file type the dialog opens with
+    QString chosenFilter;  // the file type the user chooses; empty: the offered one
     int calls = 0;
     FileSaver::SaveFileNameAsker asker() {
         return [this](QWidget*, const QString&, const QString& proposedPath,
-                      const QString& filterText) {
+                      const QString& filterText, QString* selectedFilter) {
             ++calls;
             proposed = proposedPath;
             filter = filterText;
+            offeredFilter = selectedFilter != nullptr ? *selectedFilter : QString();
+            if (selectedFilter != nullptr && !chosenFilter.isEmpty())
+                *selectedFilter = chosenFilter;
             return answer;
         };
     }
@@ -198,7 +204,58 @@ TEST_F(SkyViewMenuTest, ExportWritesTheWholeTable) {
     EXPECT_EQ(QFileInfo(dialog.proposed).fileName(), QStringLiteral("sirius-tabelle.csv"));
     QFile written(dialog.answer);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), tableCsv(form->ephemeris(), QLocale()));
+    EXPECT_EQ(written.readAll(), tableCsv(form->ephemeris(), csvFormFor(QLocale())));
+}
+
+// Both forms are offered as file types, the locale's first; the type the user
+// chooses decides the form written.
+TEST_F(SkyViewMenuTest, ExportWritesTheFormOfTheChosenFileType) {
+    const QString comma = QStringLiteral("CSV (Komma, Punkt) (*.csv)");
+    const QString semicolon = QStringLiteral("CSV (Semikolon, Dezimalkomma) (*.csv)");
+    struct Case {
+        QLocale locale;
+        QString offered;
+        QString chosen; // empty: the one offered
+        CsvForm written;
+    };
+    const Case cases[] = {
+        {QLocale::c(), comma, {}, CsvForm::CommaPoint},
+        {QLocale(QLocale::German, QLocale::Germany), semicolon, {}, CsvForm::SemicolonDecimalComma},
+        {QLocale::c(), comma, semicolon, CsvForm::SemicolonDecimalComma},
+        {QLocale(QLocale::German, QLocale::Germany), semicolon, comma, CsvForm::CommaPoint},
+    };
+    const QLocale before;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.chosen.toStdString());
+        QLocale::setDefault(c.locale);
+        dialog.answer = folder.filePath(QStringLiteral("tabelle.csv"));
+        dialog.chosenFilter = c.chosen;
+        menu->exportTableAction()->trigger();
+        EXPECT_EQ(dialog.filter, comma + QStringLiteral(";;") + semicolon);
+        EXPECT_EQ(dialog.offeredFilter, c.offered);
+        QFile written(dialog.answer);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), tableCsv(form->ephemeris(), c.written));
+    }
+    QLocale::setDefault(before);
+}
+
+// A failed write does not move the dialog to the folder that failed.
+TEST_F(SkyViewMenuTest, AfterAFailedSaveTheDialogOpensInTheLastFolderThatWorked) {
+    for (QAction* action : {menu->savePictureAction(), menu->exportTableAction()}) {
+        SCOPED_TRACE(action->text().toStdString());
+        dialog.answer = folder.filePath(QStringLiteral("gut.csv"));
+        action->trigger();
+        {
+            MessageBoxes messages;
+            dialog.answer = folder.filePath(QStringLiteral("fehlt/bild.png"));
+            action->trigger();
+            ASSERT_EQ(messages.texts.size(), 1);
+        }
+        dialog.answer.clear();
+        action->trigger();
+        EXPECT_EQ(QFileInfo(dialog.proposed).absolutePath(), QDir(folder.path()).absolutePath());
+    }
 }
 
 TEST_F(SkyViewMenuTest, DialogCancelledWritesNothing) {
