@@ -6,17 +6,6 @@
 #include <cstring>
 
 namespace sirius {
-namespace {
-
-constexpr QRgb kSiriusAColour = qRgb(0, 0, 255); // also the single marker
-constexpr QRgb kSiriusBColour = qRgb(255, 0, 0);
-
-constexpr int kTrackRadiusA = 4; // also the single marker
-constexpr int kTrackRadiusB = 2;
-constexpr int kOrbitRadiusA = 9;
-constexpr int kOrbitRadiusB = 4;
-
-} // namespace
 
 SkyViews::SkyViews(FrameSurface& orbitSurface, FrameSurface& trackSurface)
     : orbitSurface_(orbitSurface), trackSurface_(trackSurface), trackMarkerA_(kTrackRadiusA),
@@ -67,50 +56,58 @@ void SkyViews::copyChart(QImage& buffer, const QImage& chart) {
     painter.drawImage(QRectF(QPointF(0, 0), chart.deviceIndependentSize()), chart);
 }
 
-void SkyViews::drawTrackPair(const QImage& chart, int ax, int ay, int bx, int by) {
+void SkyViews::drawTrackPair(const QImage& chart, int ax, int ay, int bx, int by,
+                             const FrameLabels* labels) {
     if (trackBuffer_.isNull())
         return;
     copyChart(trackBuffer_, chart);
     trackMarkerA_.stamp(trackBuffer_, ax, ay, kSiriusAColour);
     trackMarkerB_.stamp(trackBuffer_, bx, by, kSiriusBColour);
+    if (labels != nullptr)
+        drawFrameLabels(trackBuffer_, labels->placement, labels->content);
     trackSurface_.showFrame(trackBuffer_);
 }
 
-void SkyViews::drawTrackSingle(const QImage& chart, int x, int y) {
+void SkyViews::drawTrackSingle(const QImage& chart, int x, int y, const FrameLabels* labels) {
     if (trackBuffer_.isNull())
         return;
     copyChart(trackBuffer_, chart);
     trackMarkerA_.stamp(trackBuffer_, x, y, kSiriusAColour);
+    if (labels != nullptr)
+        drawFrameLabels(trackBuffer_, labels->placement, labels->content);
     trackSurface_.showFrame(trackBuffer_);
 }
 
-void SkyViews::drawOrbitPair(const QImage& chart, int ax, int ay, int bx, int by) {
+void SkyViews::drawOrbitPair(const QImage& chart, int ax, int ay, int bx, int by,
+                             const FrameLabels* labels) {
     if (orbitBuffer_.isNull())
         return;
     copyChart(orbitBuffer_, chart);
     orbitMarkerA_.stamp(orbitBuffer_, ax, ay, kSiriusAColour);
     orbitMarkerB_.stamp(orbitBuffer_, bx, by, kSiriusBColour);
+    if (labels != nullptr)
+        drawFrameLabels(orbitBuffer_, labels->placement, labels->content);
     orbitSurface_.showFrame(orbitBuffer_);
 }
 
 void SkyViews::drawRowFrame(const EphemerisRow& row, FrameMode mode, const QImage& trackChart,
-                            const QImage* orbitChart) {
+                            const QImage* orbitChart, const FrameLabels* labels) {
     switch (mode) {
     case FrameMode::ProperMotion: {
         // One marker for the whole system, at its centre of mass.
         const PixelPoint centre = trackPoint(0.0, 0.0, row.driftX, row.driftY);
-        drawTrackSingle(trackChart, centre.x, centre.y);
+        drawTrackSingle(trackChart, centre.x, centre.y, labels);
         return;
     }
     case FrameMode::CoupledSiriusA: {
         const PixelPoint a = trackPoint(row.ax, row.ay, row.driftX, row.driftY);
-        drawTrackSingle(trackChart, a.x, a.y);
+        drawTrackSingle(trackChart, a.x, a.y, labels);
         return;
     }
     case FrameMode::CoupledSiriusAB: {
         const PixelPoint a = trackPoint(row.ax, row.ay, row.driftX, row.driftY);
         const PixelPoint b = trackPoint(row.bx, row.by, row.driftX, row.driftY);
-        drawTrackPair(trackChart, a.x, a.y, b.x, b.y);
+        drawTrackPair(trackChart, a.x, a.y, b.x, b.y, labels);
         return;
     }
     case FrameMode::Ellipse: {
@@ -119,7 +116,7 @@ void SkyViews::drawRowFrame(const EphemerisRow& row, FrameMode mode, const QImag
         // The drift is left out: the centre of mass stays put.
         const PixelPoint a = orbitPoint(row.ax, row.ay);
         const PixelPoint b = orbitPoint(row.bx, row.by);
-        drawOrbitPair(*orbitChart, a.x, a.y, b.x, b.y);
+        drawOrbitPair(*orbitChart, a.x, a.y, b.x, b.y, labels);
         return;
     }
     }

@@ -150,14 +150,6 @@
         <translation>sirius-table.csv</translation>
     </message>
     <message>
-        <source>CSV (Komma, Punkt) (*.csv)</source>
-        <translation>CSV (comma, point) (*.csv)</translation>
-    </message>
-    <message>
-        <source>CSV (Semikolon, Dezimalkomma) (*.csv)</source>
-        <translation>CSV (semicolon, decimal comma) (*.csv)</translation>
-    </message>
-    <message>
         <source>Speichern fehlgeschlagen</source>
         <translation>Saving failed</translation>
     </message>
@@ -166,6 +158,33 @@
 %2</source>
         <translation>“%1” could not be saved:
 %2</translation>
+    </message>
+    <message>
+        <source>CSV (Komma, Punkt) (*.csv)</source>
+        <translation>CSV (comma, point) (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV (Semikolon, Dezimalkomma) (*.csv)</source>
+        <translation>CSV (semicolon, decimal comma) (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>FrameLabels</name>
+    <message>
+        <source>Schwerpunkt</source>
+        <translation>Centre of mass</translation>
+    </message>
+    <message>
+        <source>Sirius A + B (Schwerpunkt)</source>
+        <translation>Sirius A + B (centre of mass)</translation>
+    </message>
+    <message>
+        <source>Sirius A</source>
+        <translation>Sirius A</translation>
+    </message>
+    <message>
+        <source>Sirius B</source>
+        <translation>Sirius B</translation>
     </message>
 </context>
 <context>
@@ -753,6 +772,10 @@ position angle %3°</translation>
     <message>
         <source>Verlauf …</source>
         <translation>Over time…</translation>
+    </message>
+    <message>
+        <source>&amp;Beschriftung</source>
+        <translation>&amp;Labels</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,9 @@ SkyViewMenu::SkyViewMenu(QWidget& window, const QList<QWidget*>& views, const Ep
                              [this] { fileSaver_.exportTable(window_, table_); });
     exportTable_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     addSeparator();
+    labels_ = addAction(tr("&Beschriftung"));
+    labels_->setCheckable(true);
+    addSeparator();
     showGraph_ = addAction(tr("Verlauf …"));
     showGraph_->setShortcut(Qt::CTRL | Qt::Key_D);
     window_.addActions({copyPicture_, savePicture_, exportTable_, showGraph_});

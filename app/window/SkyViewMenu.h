@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EphemerisTable.h"
+#include "FrameLabels.h"
 #include "FrameMode.h"
 #include "export/FileSaver.h"
 
@@ -19,6 +20,8 @@ struct FrameOnShow {
     FrameMode mode = FrameMode::ProperMotion;
     int row = EphemerisTable::kFirstRow;
     double yearOffset = 0; // the calendar year of T = 0 in the chosen time window
+    FrameCharts chart;     // the chart behind the frame
+    bool labels = false;   // the frame carries its labels ("Beschriftung")
 };
 
 // What a user takes away from the sky view: the right-click menu of both views
@@ -45,6 +48,9 @@ public:
     QAction* savePictureAction() const { return savePicture_; }
     QAction* exportTableAction() const { return exportTable_; }
     QAction* showGraphAction() const { return showGraph_; }
+    // "Beschriftung": checkable, off at first; the window draws the labels
+    // into its frames while it is on, so copied and saved pictures carry them.
+    QAction* labelsAction() const { return labels_; }
 
     // The save dialog, the last folder and the failure messages.
     FileSaver& fileSaver() { return fileSaver_; }
@@ -65,6 +71,7 @@ private:
     QAction* savePicture_ = nullptr;
     QAction* exportTable_ = nullptr;
     QAction* showGraph_ = nullptr;
+    QAction* labels_ = nullptr;
     FileSaver fileSaver_;
 };
 

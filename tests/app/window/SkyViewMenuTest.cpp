@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSaveFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -126,16 +127,20 @@ TEST_F(SkyViewMenuTest, OffersItsActionsTheWindowHoldsTheShortcutsOf) {
     ASSERT_EQ(texts,
               (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
                            QStringLiteral("Daten exportieren …"), QString(),
-                           QStringLiteral("Verlauf …"), QStringLiteral("Gehe zu Jahr …"),
-                           QStringLiteral("Springe zu"), QString(), QStringLiteral("Größe")}));
+                           QStringLiteral("&Beschriftung"), QString(), QStringLiteral("Verlauf …"),
+                           QStringLiteral("Gehe zu Jahr …"), QStringLiteral("Springe zu"),
+                           QString(), QStringLiteral("Größe")}));
     EXPECT_TRUE(actions[3]->isSeparator());
-    EXPECT_TRUE(actions[7]->isSeparator());
-    EXPECT_EQ(actions[8]->menu(), form->zoomMenu);
+    EXPECT_TRUE(actions[4]->isCheckable());
+    EXPECT_FALSE(actions[4]->isChecked());
+    EXPECT_TRUE(actions[5]->isSeparator());
+    EXPECT_TRUE(actions[9]->isSeparator());
+    EXPECT_EQ(actions[10]->menu(), form->zoomMenu);
     EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     EXPECT_EQ(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_EQ(actions[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
-    EXPECT_EQ(actions[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
-    for (QAction* action : {actions[0], actions[1], actions[2], actions[4]})
+    EXPECT_EQ(actions[6]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    for (QAction* action : {actions[0], actions[1], actions[2], actions[6]})
         EXPECT_TRUE(form->actions().contains(action)) << action->text().toStdString();
     EXPECT_FALSE(menu->isVisible());
 }
@@ -258,6 +263,29 @@ TEST_F(SkyViewMenuTest, AfterAFailedSaveTheDialogOpensInTheLastFolderThatWorked)
     }
 }
 
+// "Beschriftung" draws the labels into the frame, so the copied picture has
+// them; off again, the frame is the very one drawn without them.
+TEST_F(SkyViewMenuTest, LabelsGoIntoTheFrameAndOffLeaveItAsBefore) {
+    for (QRadioButton* mode : {form->properMotionMode, form->coupledMode, form->ellipseMode}) {
+        SCOPED_TRACE(mode->objectName().toStdString());
+        enter(mode);
+        const QImage without = bufferOnShow().copy();
+        ASSERT_FALSE(menu->labelsAction()->isChecked());
+        menu->labelsAction()->trigger();
+        ASSERT_TRUE(form->labelsShown());
+        EXPECT_FALSE(samePicture(bufferOnShow(), without));
+        QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_TRUE(samePicture(clipboardImage(), bufferOnShow()));
+        // The next frame step carries them too.
+        form->timeBar->setValue(form->timeBar->value() + 1);
+        const QImage next = bufferOnShow().copy();
+        menu->labelsAction()->trigger();
+        EXPECT_FALSE(samePicture(bufferOnShow(), next));
+        form->timeBar->setValue(form->timeBar->value() - 1);
+        EXPECT_TRUE(samePicture(bufferOnShow(), without));
+    }
+}
+
 TEST_F(SkyViewMenuTest, DialogCancelledWritesNothing) {
     for (QAction* action : {menu->savePictureAction(), menu->exportTableAction()}) {
         action->trigger();
@@ -371,7 +399,7 @@ TEST(SkyViewMenuPicture, CopyKeepsEveryDevicePixel) {
     frame.setDotsPerMeterY(3780);
     QWidget window;
     EphemerisTable table;
-    SkyViewMenu menu(window, {}, table, [&] { return FrameOnShow{&frame, {}, 1, 0}; });
+    SkyViewMenu menu(window, {}, table, [&] { return FrameOnShow{&frame, {}, 1, 0, {}, false}; });
     menu.copyPictureAction()->trigger();
     const QImage copied = clipboardImage();
     EXPECT_EQ(copied.size(), QSize(80, 140));
