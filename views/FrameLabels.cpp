@@ -347,7 +347,9 @@ void drawFrameLabels(QImage& frame, const LabelPlacement& placement, const Label
         drawBox(painter, *placement.legend, ratio);
         const QFont font = labelFont(false, kTextSize, ratio);
         const int sign = signWidth(content);
-        const double signCentreX = placement.legend->left() + kPadding + sign / 2;
+        // The sign's middle pixel: a marker's centre (its side is odd).
+        const int signMiddle = sign / 2;
+        const double signCentreX = placement.legend->left() + kPadding + signMiddle;
         const double textX = placement.legend->left() + kPadding + sign + kSignGap;
         double y = placement.legend->top() + kPadding;
         for (std::size_t i = 0; i < content.legend.size(); ++i) {
@@ -355,7 +357,7 @@ void drawFrameLabels(QImage& frame, const LabelPlacement& placement, const Label
             const QSizeF text = textSize(font, entry.text, ratio);
             const int height = entryHeight(entry, text.height());
             const int cx = static_cast<int>(signCentreX);
-            const int cy = static_cast<int>(y + height / 2);
+            const int cy = static_cast<int>(y) + height / 2;
             switch (entry.sign) {
             case LegendEntry::Sign::Marker:
                 content.markers[i].stamp(frame, cx, cy, entry.colour);

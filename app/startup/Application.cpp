@@ -4,6 +4,7 @@
 #include "accessibility/AccessibleInterfaces.h"
 #include "accessibility/AnnouncementThrottle.h"
 #include "controls/VisualStyle.h"
+#include "export/ScenePage.h"
 #include "export/TableExport.h"
 #include "lesson/LessonTools.h"
 #include "startup/CommandLine.h"
@@ -87,6 +88,25 @@ int exportTable(int argc, char** argv, const CommandLine& command) {
                         .arg(*command.csvTarget, reason));
 }
 
+// --export-pdf: the page "Drucken …" prints, of the scene the options ask
+// for, written without a window. Pictures and fonts need a GUI application,
+// but no display: it runs on the platform that draws off screen.
+int exportPage(int argc, char** argv, const CommandLine& command) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    useLanguage(application, languageFor(command));
+    installFontSubstitutes();
+    const auto table = std::make_unique<EphemerisTable>();
+    computeEphemeris(*table);
+    QString reason;
+    if (ScenePage::writePdf(*table, skySceneOf(command.scene.scene, *table), *command.pdfTarget,
+                            reason))
+        return 0;
+    return complain(QCoreApplication::translate(
+                        "CommandLine", "Die Seite kann nicht nach \"%1\" geschrieben werden: %2")
+                        .arg(*command.pdfTarget, reason));
+}
+
 int showWindow(int argc, char** argv, const CommandLine& command) {
     DisplayCheck displayCheck;
     QApplication application(argc, argv);
@@ -151,6 +171,11 @@ int runApplication(int argc, char** argv) {
     if ((!command.understood && !toolkitOptionsOnly) || command.wantsText ||
         command.hasInvalidValues())
         return answerOnTerminal(argc, argv, command);
+    if (command.pdfTarget) {
+        const int exitCode = exportPage(argc, argv, command);
+        if (exitCode != 0 || !command.csvTarget)
+            return exitCode;
+    }
     if (command.csvTarget)
         return exportTable(argc, argv, command);
     return showWindow(argc, argv, command);

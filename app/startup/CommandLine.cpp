@@ -13,6 +13,7 @@ namespace {
 const QString kZoomOption = QStringLiteral("zoom");
 const QString kLanguageOption = QStringLiteral("lang");
 const QString kExportOption = QStringLiteral("export-csv");
+const QString kPdfOption = QStringLiteral("export-pdf");
 
 // Qt's own options for the window (-platform, -style, -reverse ...) are single
 // dash words; the program's own short options are -h, -v and -?.
@@ -50,6 +51,13 @@ void defineOptions(QCommandLineParser& parser) {
              "CommandLine", "Schreibt die Tabelle der Bahnpositionen als CSV in DATEI („-“ "
                             "für die Standardausgabe) und endet, ohne ein Fenster zu öffnen."),
          QCoreApplication::translate("CommandLine", "DATEI")});
+    parser.addOption(
+        {kPdfOption,
+         QCoreApplication::translate(
+             "CommandLine", "Schreibt die Seite, die „Drucken …“ drucken würde, als PDF in DATEI "
+                            "und endet, ohne ein Fenster zu öffnen; die Szene wählen --mode, "
+                            "--stars, --chart, --year und --labels."),
+         QCoreApplication::translate("CommandLine", "DATEI")});
     defineSceneOptions(parser);
 }
 
@@ -79,6 +87,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
                         parser.isSet(QStringLiteral("version"));
     if (parser.isSet(kExportOption))
         command.csvTarget = parser.value(kExportOption);
+    if (parser.isSet(kPdfOption))
+        command.pdfTarget = parser.value(kPdfOption);
     if (parser.isSet(kLanguageOption)) {
         const QString code = parser.value(kLanguageOption);
         command.language = languageFromCode(code);
@@ -92,7 +102,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
             command.invalidZoom = text;
     }
     command.scene = readSceneOptions(parser);
-    if (command.csvTarget && !command.scene.scene.isEmpty())
+    if (command.csvTarget && !command.pdfTarget && !command.scene.scene.isEmpty())
         command.scene.problems.push_back({SceneProblem::WithoutWindow, {}});
     return command;
 }

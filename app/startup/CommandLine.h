@@ -11,8 +11,9 @@ class QCommandLineParser;
 
 namespace sirius {
 
-// The program's options: --help, --version, --zoom, --lang, --export-csv and
-// the lesson's scene (--mode, --stars, --chart, --year, --skip-info),
+// The program's options: --help, --version, --zoom, --lang, --export-csv,
+// --export-pdf and the lesson's scene (--mode, --stars, --chart, --year,
+// --skip-info, --labels),
 // described in the current language (the installed translation, if any).
 void defineOptions(QCommandLineParser& parser);
 
@@ -34,6 +35,7 @@ struct CommandLine {
     bool mayHoldToolkitOptions = false; // single-dash words such as -platform
     bool wantsText = false;             // --help, --help-all or --version
     std::optional<QString> csvTarget;   // --export-csv FILE, "-" for standard output
+    std::optional<QString> pdfTarget;   // --export-pdf FILE
     std::optional<Zoom> zoom;
     std::optional<Language> language;
     // Values the options cannot take, as given.

@@ -115,10 +115,6 @@
         <translation>--chart %1 applies only to --mode coupled or --mode ellipse.</translation>
     </message>
     <message>
-        <source>--export-csv öffnet kein Fenster: --mode, --stars, --chart, --year und --skip-info gelten dort nicht.</source>
-        <translation>--export-csv opens no window: --mode, --stars, --chart, --year and --skip-info do not apply there.</translation>
-    </message>
-    <message>
         <source>Zeigt den Fensterinhalt um FAKTOR vergrößert (0.5 bis 4, zum Beispiel 1.5) oder mit „fit“ so groß, wie er in das Fenster passt. Im Fenster: Menü „Größe“.</source>
         <translation>Shows the window&apos;s contents enlarged by FACTOR (0.5 to 4, for example 1.5) or with “fit” as large as they fit into the window. In the window: menu “Size”.</translation>
     </message>
@@ -129,6 +125,22 @@
     <message>
         <source>Schreibt die Tabelle der Bahnpositionen als CSV in DATEI („-“ für die Standardausgabe) und endet, ohne ein Fenster zu öffnen.</source>
         <translation>Writes the table of orbital positions as CSV to FILE (&quot;-&quot; for standard output) and exits without opening a window.</translation>
+    </message>
+    <message>
+        <source>Die Seite kann nicht nach &quot;%1&quot; geschrieben werden: %2</source>
+        <translation>The page cannot be written to &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Schreibt die Seite, die „Drucken …“ drucken würde, als PDF in DATEI und endet, ohne ein Fenster zu öffnen; die Szene wählen --mode, --stars, --chart, --year und --labels.</source>
+        <translation>Writes the page that “Print…” would print as PDF to FILE and ends without opening a window; --mode, --stars, --chart, --year and --labels choose the scene.</translation>
+    </message>
+    <message>
+        <source>Beschriftet die Bilder: Legende, Jahr und, in den Ellipsen ohne Koordinatensystem, ein Maßstab. Im Fenster: Menü „Beschriftung“.</source>
+        <translation>Labels the pictures: legend, year and, in the ellipses without the coordinate system, a scale bar. In the window: menu “Labels”.</translation>
+    </message>
+    <message>
+        <source>--export-csv öffnet kein Fenster: --mode, --stars, --chart, --year, --skip-info und --labels gelten dort nicht.</source>
+        <translation>--export-csv opens no window: --mode, --stars, --chart, --year, --skip-info and --labels do not apply there.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +263,53 @@
     <message>
         <source>Heute (%1)</source>
         <translation>Today (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ScenePage</name>
+    <message>
+        <source>Lineare Eigenbewegung</source>
+        <translation>Linear proper motion</translation>
+    </message>
+    <message>
+        <source>Gekoppelte Bewegung, Sirius A</source>
+        <translation>Combined motion, Sirius A</translation>
+    </message>
+    <message>
+        <source>Gekoppelte Bewegung, Sirius A und B</source>
+        <translation>Combined motion, Sirius A and B</translation>
+    </message>
+    <message>
+        <source>Ellipsen ohne Eigenbewegung</source>
+        <translation>Ellipses without proper motion</translation>
+    </message>
+    <message>
+        <source>1 cm ≙ %1 Bogensekunden</source>
+        <translation>1 cm ≙ %1 arcseconds</translation>
+    </message>
+    <message>
+        <source>Die Seite kann nicht gedruckt werden.</source>
+        <translation>The page cannot be printed.</translation>
+    </message>
+    <message>
+        <source>Bewegung des Sirius-Systems</source>
+        <translation>Motion of the Sirius System</translation>
+    </message>
+    <message>
+        <source>Jahr %1</source>
+        <translation>Year %1</translation>
+    </message>
+    <message>
+        <source>Abstand scheinbar %1″, wirklich %2″</source>
+        <translation>Apparent separation %1″, true separation %2″</translation>
+    </message>
+    <message>
+        <source>Positionswinkel von Sirius B, von Sirius A aus: %1°</source>
+        <translation>Position angle of Sirius B seen from Sirius A: %1°</translation>
+    </message>
+    <message>
+        <source>Daten: Bond et al. (2017)</source>
+        <translation>Data: Bond et al. (2017)</translation>
     </message>
 </context>
 <context>
@@ -776,6 +835,18 @@ position angle %3°</translation>
     <message>
         <source>&amp;Beschriftung</source>
         <translation>&amp;Labels</translation>
+    </message>
+    <message>
+        <source>Drucken …</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Drucken fehlgeschlagen</source>
+        <translation>Printing failed</translation>
     </message>
 </context>
 <context>

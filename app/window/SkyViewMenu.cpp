@@ -2,9 +2,13 @@
 
 #include "CalendarYear.h"
 #include "ReadoutFormat.h"
+#include "export/ScenePage.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace sirius {
 
@@ -35,6 +39,8 @@ SkyViewMenu::SkyViewMenu(QWidget& window, const QList<QWidget*>& views, const Ep
     copyPicture_->setShortcut(QKeySequence::Copy);
     savePicture_ = addAction(tr("Bild speichern …"), this, [this] { savePicture(); });
     savePicture_->setShortcut(QKeySequence::Save);
+    print_ = addAction(tr("Drucken …"), this, [this] { print(); });
+    print_->setShortcut(QKeySequence::Print);
     exportTable_ = addAction(tr("Daten exportieren …"), this,
                              [this] { fileSaver_.exportTable(window_, table_); });
     exportTable_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -44,7 +50,7 @@ SkyViewMenu::SkyViewMenu(QWidget& window, const QList<QWidget*>& views, const Ep
     addSeparator();
     showGraph_ = addAction(tr("Verlauf …"));
     showGraph_->setShortcut(Qt::CTRL | Qt::Key_D);
-    window_.addActions({copyPicture_, savePicture_, exportTable_, showGraph_});
+    window_.addActions({copyPicture_, savePicture_, print_, exportTable_, showGraph_});
 
     for (QWidget* view : views) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -75,6 +81,22 @@ void SkyViewMenu::savePicture() {
     fileSaver_.savePicture(
         window_, picture,
         pictureFileName(frame.mode, calendarYear(table_[frame.row].t, frame.yearOffset)));
+}
+
+void SkyViewMenu::print() {
+    const FrameOnShow frame = frameOnShow_();
+    if (frame.picture == nullptr)
+        return;
+    // Taken now: a running animation draws on while the dialog is open.
+    const SkyScene scene{frame.mode, frame.chart, frame.row, frame.yearOffset, frame.labels};
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, &window_);
+    dialog.setWindowTitle(tr("Drucken"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QString reason;
+    if (!ScenePage::paint(printer, table_, scene, reason))
+        QMessageBox::warning(&window_, tr("Drucken fehlgeschlagen"), reason);
 }
 
 } // namespace sirius

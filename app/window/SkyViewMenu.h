@@ -26,14 +26,16 @@ struct FrameOnShow {
 
 // What a user takes away from the sky view: the right-click menu of both views
 // with "Bild kopieren" (Ctrl+C) and "Bild speichern …" (Ctrl+S), the frame on
-// show with its chart and markers, and "Daten exportieren …", the whole table
-// as CSV (Ctrl+E); and "Verlauf …" (Ctrl+D), which the window answers by opening the
-// graph over time. The shortcuts belong to the window; a focused read-out
-// keeps its own Ctrl+C. The menu pops up without an event loop of its own, so
-// a running animation goes on drawing under it; the picture is taken when an
-// action is chosen. Files are written through the menu's FileSaver, which the
-// graph's menu shares: a write that fails leaves no partial file and says why
-// in a message.
+// show with its chart, markers and labels, "Drucken …" (Ctrl+P), that scene on
+// a page, and "Daten exportieren …", the whole table as CSV (Ctrl+E);
+// "Beschriftung", which the window answers by labelling its frames; and
+// "Verlauf …" (Ctrl+D), which the window answers by opening the graph over
+// time. The shortcuts belong to the window; a focused read-out keeps its own
+// Ctrl+C. The menu pops up without an event loop of its own, so a running
+// animation goes on drawing under it; the picture is taken when an action is
+// chosen. Files are written through the menu's FileSaver, which the graph's
+// menu shares: a write that fails leaves no partial file and says why in a
+// message.
 class SkyViewMenu : public QMenu {
     Q_OBJECT
 
@@ -47,6 +49,9 @@ public:
     QAction* copyPictureAction() const { return copyPicture_; }
     QAction* savePictureAction() const { return savePicture_; }
     QAction* exportTableAction() const { return exportTable_; }
+    // "Drucken …" (Ctrl+P): the frame on show on one page, drawn anew at the
+    // printer's resolution, with what it shows in words (ScenePage).
+    QAction* printAction() const { return print_; }
     QAction* showGraphAction() const { return showGraph_; }
     // "Beschriftung": checkable, off at first; the window draws the labels
     // into its frames while it is on, so copied and saved pictures carry them.
@@ -63,6 +68,7 @@ public:
 private:
     void copyPicture();
     void savePicture();
+    void print();
 
     QWidget& window_;
     const EphemerisTable& table_;
@@ -72,6 +78,7 @@ private:
     QAction* exportTable_ = nullptr;
     QAction* showGraph_ = nullptr;
     QAction* labels_ = nullptr;
+    QAction* print_ = nullptr;
     FileSaver fileSaver_;
 };
 

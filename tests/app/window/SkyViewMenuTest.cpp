@@ -126,21 +126,22 @@ TEST_F(SkyViewMenuTest, OffersItsActionsTheWindowHoldsTheShortcutsOf) {
     // window's submenu "Größe" (ZoomWindowTest).
     ASSERT_EQ(texts,
               (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
-                           QStringLiteral("Daten exportieren …"), QString(),
-                           QStringLiteral("&Beschriftung"), QString(), QStringLiteral("Verlauf …"),
-                           QStringLiteral("Gehe zu Jahr …"), QStringLiteral("Springe zu"),
-                           QString(), QStringLiteral("Größe")}));
-    EXPECT_TRUE(actions[3]->isSeparator());
-    EXPECT_TRUE(actions[4]->isCheckable());
-    EXPECT_FALSE(actions[4]->isChecked());
-    EXPECT_TRUE(actions[5]->isSeparator());
-    EXPECT_TRUE(actions[9]->isSeparator());
-    EXPECT_EQ(actions[10]->menu(), form->zoomMenu);
+                           QStringLiteral("Drucken …"), QStringLiteral("Daten exportieren …"),
+                           QString(), QStringLiteral("&Beschriftung"), QString(),
+                           QStringLiteral("Verlauf …"), QStringLiteral("Gehe zu Jahr …"),
+                           QStringLiteral("Springe zu"), QString(), QStringLiteral("Größe")}));
+    EXPECT_TRUE(actions[4]->isSeparator());
+    EXPECT_TRUE(actions[5]->isCheckable());
+    EXPECT_FALSE(actions[5]->isChecked());
+    EXPECT_TRUE(actions[6]->isSeparator());
+    EXPECT_TRUE(actions[10]->isSeparator());
+    EXPECT_EQ(actions[11]->menu(), form->zoomMenu);
     EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     EXPECT_EQ(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-    EXPECT_EQ(actions[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
-    EXPECT_EQ(actions[6]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
-    for (QAction* action : {actions[0], actions[1], actions[2], actions[6]})
+    EXPECT_EQ(actions[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_EQ(actions[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    EXPECT_EQ(actions[7]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    for (QAction* action : {actions[0], actions[1], actions[2], actions[3], actions[7]})
         EXPECT_TRUE(form->actions().contains(action)) << action->text().toStdString();
     EXPECT_FALSE(menu->isVisible());
 }
