@@ -73,9 +73,10 @@ SKY_VIEW = "Sirius am Himmel"
 INFORMATION_PICTURE = "Die Dynamik des Sirius-Systems"
 
 # The right-click menu of the views, with the shortcut each entry announces
-# (none for the submenu "Springe zu").
-MENU_SHORTCUTS = {"Bild kopieren": "Ctrl+C", "Bild speichern …": "Ctrl+S", "Daten exportieren …": "Ctrl+E",
-                  "Verlauf …": "Ctrl+D", "Gehe zu Jahr …": "Ctrl+G", "Springe zu": ""}
+# (none for "Beschriftung" and the submenu "Springe zu").
+MENU_SHORTCUTS = {"Bild kopieren": "Ctrl+C", "Bild speichern …": "Ctrl+S", "Drucken …": "Ctrl+P",
+                  "Daten exportieren …": "Ctrl+E", "Beschriftung": "", "Verlauf …": "Ctrl+D",
+                  "Gehe zu Jahr …": "Ctrl+G", "Springe zu": ""}
 # After them, the submenu of the window's zoom.
 MENU_SUBMENUS = ("Größe",)
 
