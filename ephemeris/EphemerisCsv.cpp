@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 namespace sirius {
@@ -15,10 +16,13 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 // Plain notation keeps every spreadsheet reading the field as a number; the
 // buffer holds any double written that way.
-std::string formatNumber(double value, char decimal) {
+// With `decimals`, that many; without, the shortest that reads back the same.
+std::string formatNumber(double value, char decimal, std::optional<int> decimals) {
     char text[400];
     const auto result =
-        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed);
+        decimals ? std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed,
+                                 *decimals)
+                 : std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed);
     std::string number(text, result.ptr);
     std::replace(number.begin(), number.end(), '.', decimal);
     return number;
@@ -52,7 +56,9 @@ public:
         atLineStart_ = false;
         appendField(text_, field, separators_);
     }
-    void number(double value) { text(formatNumber(value, separators_.decimal)); }
+    void number(double value, std::optional<int> decimals = std::nullopt) {
+        text(formatNumber(value, separators_.decimal, decimals));
+    }
     void endLine() {
         text_.append(kLineEnd);
         atLineStart_ = true;
@@ -77,8 +83,10 @@ std::string formatEphemerisCsv(const EphemerisTable& table, const EphemerisCsvLa
         const EphemerisRow& row = table[n];
         csv.text(std::to_string(n));
         for (double yearOffset : layout.yearOffsets)
-            csv.number(static_cast<double>(calendarYear(row.t, yearOffset)));
-        for (double value : {row.t, row.ax, row.ay, row.bx, row.by, row.driftX, row.driftY,
+            csv.number(static_cast<double>(calendarYear(row.t, yearOffset)),
+                       kEphemerisCsvTimeDecimals);
+        csv.number(row.t, kEphemerisCsvTimeDecimals);
+        for (double value : {row.ax, row.ay, row.bx, row.by, row.driftX, row.driftY,
                              row.apparentSeparation, row.trueSeparation})
             csv.number(value);
         csv.number(positionAngleDegrees(row));

@@ -19,8 +19,11 @@ namespace sirius {
 //   north [arcsec];
 //   the apparent and the true separation [arcsec];
 //   the position angle of B seen from A [degrees, 0 <= angle < 360].
-// Every number is the shortest decimal that reads back as the same double,
-// in plain notation (no exponent), whatever the C library's locale.
+// The years and T carry four decimals, the precision of the years of T = 0
+// (1894.3148): more would only show the binary rounding of their sum. Every
+// other number is the shortest decimal that reads back as the same double.
+// All are in plain notation (no exponent), whatever the C library's locale.
+inline constexpr int kEphemerisCsvTimeDecimals = 4;
 inline constexpr std::size_t kEphemerisCsvColumns = 13;
 
 // Between fields and inside numbers. A field that contains the field

@@ -11,7 +11,7 @@ SIRIUS_PACKAGES=(
     qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
     libgtest-dev libbenchmark-dev clang-tidy clang-format
-    fonts-liberation fonts-dejavu-core
+    fonts-liberation fonts-dejavu-core poppler-utils
     libqt6svg6
     xvfb xauth xdotool xclip x11-utils x11-apps openbox python3 time bc valgrind
     at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0

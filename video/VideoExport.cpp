@@ -22,11 +22,6 @@ const QColor kCaptionInk(0, 0, 0);
 const QColor kCaptionPlate(255, 255, 255);
 const QColor kCaptionEdge(160, 160, 160);
 
-QSize viewSize(FrameMode mode) {
-    return mode == FrameMode::Ellipse ? QSize(kOrbitViewWidth, kOrbitViewHeight)
-                                      : QSize(kTrackViewWidth, kTrackViewHeight);
-}
-
 QString yearText(const EphemerisTable& table, int row, double yearOffset) {
     return formatYear(calendarYear(table[row].t, yearOffset));
 }
@@ -95,7 +90,20 @@ void YearCaption::write(QImage& frame, int row) const {
 
 VideoExport::VideoExport(const EphemerisTable& table, const VideoRequest& request)
     : table_(table), request_(request), frames_(table, request.scene, request.devicePixelRatio),
-      caption_(table, request.scene.mode, request.rows) {}
+      caption_(table, request.scene.mode, request.rows) {
+    if (!request.labels)
+        return;
+    const FrameScene& scene = request.scene;
+    LabelContent content = frameLabelContent(scene.mode, {scene.trackChart, scene.orbitChart},
+                                             frames_.draw(request.rows.first).devicePixelRatio());
+    content.year = yearText(table, request.rows.first, request.rows.yearOffset);
+    // Clear of every marker of the exported rows, as the window's labels are
+    // of its whole time window.
+    const LabelPlacement placement =
+        placeLabels(table, scene.mode, request.rows.first, request.rows.last,
+                    QSizeF(frames_.logicalSize()), labelSizes(content));
+    labels_ = FrameLabels{placement, std::move(content)};
+}
 
 VideoExport::~VideoExport() = default;
 
@@ -104,6 +112,10 @@ QSize VideoExport::frameSize() const {
 }
 
 QImage VideoExport::frame(int row) {
+    if (labels_) {
+        labels_->content.year = yearText(table_, row, request_.rows.yearOffset);
+        return frames_.draw(row, &*labels_);
+    }
     // A frame of its own: writing the year detaches it from the view's buffer.
     QImage image = frames_.draw(row);
     caption_.write(image, row);

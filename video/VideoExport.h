@@ -2,6 +2,7 @@
 
 #include "ChartSelection.h"
 #include "EphemerisTable.h"
+#include "FrameLabels.h"
 #include "SceneFrames.h"
 #include "VideoEncoder.h"
 
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace sirius {
 
@@ -31,6 +33,7 @@ struct VideoRequest {
     FrameScene scene;
     VideoRows rows;
     double devicePixelRatio = 1.0;
+    bool labels = false; // the frames carry the labels ("Beschriftung"), the year among them
 };
 
 // The ratio at which a view's frames are drawn `deviceHeight` pixels high.
@@ -98,6 +101,7 @@ private:
     VideoRequest request_;
     SceneFrames frames_;
     YearCaption caption_;
+    std::optional<FrameLabels> labels_; // with "Beschriftung"; they write the year themselves
 };
 
 } // namespace sirius

@@ -18,11 +18,11 @@
 namespace sirius {
 namespace {
 
-const QColor kInk(0, 0, 0);
+const QColor kInk(kChartInkColour);
 const QColor kSiriusAPath(0, 0, 255);
 const QColor kSiriusBPath(255, 0, 0);
-const QColor kCentreLineDark(115, 115, 115);  // the only line of centreLineChart
-const QColor kCentreLineLight(163, 163, 163); // behind the coloured paths
+const QColor kCentreLineDark(kCentreLineDarkColour);
+const QColor kCentreLineLight(kCentreLineLightColour);
 
 constexpr int kTextCapHeight = 10;  // capitals and digits [px]
 constexpr int kBoldDigitHeight = 9; // the bold "1" of the axes [px]
@@ -52,6 +52,8 @@ constexpr int kArrowLength = 50;    // corner to tip [px]
 constexpr int kArrowHeadLength = 6; // tip to the ends of the head strokes, along the arrow [px]
 constexpr int kArrowHeadSpread = 3; // and across it [px]
 constexpr QRect kNorthLetterBox(QPoint(289, 26), QPoint(296, 35));
+// Arrows, heads and letters together.
+constexpr QRect kCompassBox(QPoint(289, 26), QPoint(357, 94));
 constexpr QRect kWestLetterBox(QPoint(347, 85), QPoint(357, 94));
 constexpr int kOrbitCompassShift = 300; // [px]
 
@@ -63,6 +65,7 @@ constexpr int kScaleBaseY = 646;
 constexpr int kScaleTickTopY = 637;
 constexpr double kScaleNumbersMiddleY = 627.5; // glyph tops at 623, bottoms at 632
 constexpr QRect kScaleUnitBox(QPoint(84, 652), QPoint(128, 665));
+constexpr QRect kScaleBarBox(QPoint(23, 623), QPoint(137, 665)); // ticks, numbers and unit
 
 // The axes of the chart with the coordinate system cross at the orbit view's
 // centre of mass and carry a tick every arcsecond.
@@ -412,6 +415,14 @@ ChartPictures drawCharts(const EphemerisTable& table, double devicePixelRatio) {
     charts.ellipsesChart = painter.draw(OrbitChart::Ellipses);
     charts.ellipsesWithAxesChart = painter.draw(OrbitChart::EllipsesWithAxes);
     return charts;
+}
+
+std::vector<QRect> trackChartFurniture() {
+    return {kCompassBox, kScaleBarBox};
+}
+
+std::vector<QRect> orbitChartFurniture() {
+    return {kCompassBox.translated(kOrbitCompassShift, 0)};
 }
 
 } // namespace sirius

@@ -4,9 +4,19 @@
 #include "EphemerisTable.h"
 
 #include <QImage>
+#include <QRect>
+#include <QRgb>
 #include <memory>
+#include <vector>
 
 namespace sirius {
+
+// The charts' ink (lines, letters, the centre mark) and the grey of the centre
+// of mass's straight line.
+inline constexpr QRgb kChartInkColour = qRgb(0, 0, 0);
+inline constexpr QRgb kCentreLineDarkColour =
+    qRgb(115, 115, 115); // the only line of centreLineChart
+inline constexpr QRgb kCentreLineLightColour = qRgb(163, 163, 163); // behind the coloured paths
 
 // The seven chart pictures behind the markers, named after what they show and
 // after the window's image controls that hold them. Track charts are 400 x 700, orbit charts 700 x
@@ -48,5 +58,11 @@ private:
 
 // All seven charts at once, as ChartPainter draws them.
 ChartPictures drawCharts(const EphemerisTable& table, double devicePixelRatio = 1.0);
+
+// The boxes of the fixed drawings of the track charts (the compass and the scale
+// bar) and of the orbit charts (the compass) [logical px]: what labels drawn
+// over a frame keep clear of. The orbit charts' axes cross the whole view.
+std::vector<QRect> trackChartFurniture();
+std::vector<QRect> orbitChartFurniture();
 
 } // namespace sirius

@@ -20,8 +20,8 @@ SceneFrames::SceneFrames(const EphemerisTable& table, const FrameScene& scene,
     }
 }
 
-const QImage& SceneFrames::draw(int row) {
-    views_.drawRowFrame(table_[row], scene_.mode, chart_, &chart_);
+const QImage& SceneFrames::draw(int row, const FrameLabels* labels) {
+    views_.drawRowFrame(table_[row], scene_.mode, chart_, &chart_, labels);
     return scene_.mode == FrameMode::Ellipse ? *views_.orbitBuffer() : *views_.trackBuffer();
 }
 
@@ -31,8 +31,7 @@ QSize SceneFrames::deviceSize() const {
 }
 
 QSize SceneFrames::logicalSize() const {
-    return scene_.mode == FrameMode::Ellipse ? QSize(kOrbitViewWidth, kOrbitViewHeight)
-                                             : QSize(kTrackViewWidth, kTrackViewHeight);
+    return viewSize(scene_.mode);
 }
 
 } // namespace sirius

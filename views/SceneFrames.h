@@ -23,9 +23,9 @@ public:
     SceneFrames(const SceneFrames&) = delete;
     SceneFrames& operator=(const SceneFrames&) = delete;
 
-    // The frame of `row`, valid until the next call. Its devicePixelRatio is
-    // the ratio the frames are drawn at.
-    const QImage& draw(int row);
+    // The frame of `row`, with `labels` over it where given, valid until the
+    // next call. Its devicePixelRatio is the ratio the frames are drawn at.
+    const QImage& draw(int row, const FrameLabels* labels = nullptr);
 
     const FrameScene& scene() const { return scene_; }
     // The frames' size in device pixels.

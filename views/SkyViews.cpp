@@ -6,17 +6,6 @@
 #include <cstring>
 
 namespace sirius {
-namespace {
-
-constexpr QRgb kSiriusAColour = qRgb(0, 0, 255); // also the single marker
-constexpr QRgb kSiriusBColour = qRgb(255, 0, 0);
-
-constexpr int kTrackRadiusA = 4; // also the single marker
-constexpr int kTrackRadiusB = 2;
-constexpr int kOrbitRadiusA = 9;
-constexpr int kOrbitRadiusB = 4;
-
-} // namespace
 
 SkyViews::SkyViews(FrameSurface& orbitSurface, FrameSurface& trackSurface)
     : orbitSurface_(orbitSurface), trackSurface_(trackSurface), trackMarkerA_(kTrackRadiusA),
@@ -67,29 +56,37 @@ void SkyViews::copyChart(QImage& buffer, const QImage& chart) {
     painter.drawImage(QRectF(QPointF(0, 0), chart.deviceIndependentSize()), chart);
 }
 
-void SkyViews::drawTrackPair(const QImage& chart, int ax, int ay, int bx, int by) {
+void SkyViews::drawTrackPair(const QImage& chart, int ax, int ay, int bx, int by,
+                             const FrameLabels* labels) {
     if (trackBuffer_.isNull())
         return;
     copyChart(trackBuffer_, chart);
     trackMarkerA_.stamp(trackBuffer_, ax, ay, kSiriusAColour);
     trackMarkerB_.stamp(trackBuffer_, bx, by, kSiriusBColour);
+    if (labels != nullptr)
+        drawFrameLabels(trackBuffer_, labels->placement, labels->content);
     trackSurface_.showFrame(trackBuffer_);
 }
 
-void SkyViews::drawTrackSingle(const QImage& chart, int x, int y) {
+void SkyViews::drawTrackSingle(const QImage& chart, int x, int y, const FrameLabels* labels) {
     if (trackBuffer_.isNull())
         return;
     copyChart(trackBuffer_, chart);
     trackMarkerA_.stamp(trackBuffer_, x, y, kSiriusAColour);
+    if (labels != nullptr)
+        drawFrameLabels(trackBuffer_, labels->placement, labels->content);
     trackSurface_.showFrame(trackBuffer_);
 }
 
-void SkyViews::drawOrbitPair(const QImage& chart, int ax, int ay, int bx, int by) {
+void SkyViews::drawOrbitPair(const QImage& chart, int ax, int ay, int bx, int by,
+                             const FrameLabels* labels) {
     if (orbitBuffer_.isNull())
         return;
     copyChart(orbitBuffer_, chart);
     orbitMarkerA_.stamp(orbitBuffer_, ax, ay, kSiriusAColour);
     orbitMarkerB_.stamp(orbitBuffer_, bx, by, kSiriusBColour);
+    if (labels != nullptr)
+        drawFrameLabels(orbitBuffer_, labels->placement, labels->content);
     orbitSurface_.showFrame(orbitBuffer_);
 }
 
@@ -115,19 +112,19 @@ int SkyViews::largestMarkerRadius(FrameMode mode) {
 }
 
 void SkyViews::drawRowFrame(const EphemerisRow& row, FrameMode mode, const QImage& trackChart,
-                            const QImage* orbitChart) {
+                            const QImage* orbitChart, const FrameLabels* labels) {
     const MarkerCentres centres = markerCentres(row, mode);
     if (mode == FrameMode::Ellipse) {
         if (orbitChart != nullptr)
             drawOrbitPair(*orbitChart, centres.first.x, centres.first.y, centres.second->x,
-                          centres.second->y);
+                          centres.second->y, labels);
         return;
     }
     if (centres.second)
         drawTrackPair(trackChart, centres.first.x, centres.first.y, centres.second->x,
-                      centres.second->y);
+                      centres.second->y, labels);
     else
-        drawTrackSingle(trackChart, centres.first.x, centres.first.y);
+        drawTrackSingle(trackChart, centres.first.x, centres.first.y, labels);
 }
 
 } // namespace sirius

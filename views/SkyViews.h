@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EphemerisTable.h"
+#include "FrameLabels.h"
 #include "FrameMode.h"
 #include "FrameSurface.h"
 #include "MarkerShape.h"
@@ -10,6 +11,14 @@
 #include <optional>
 
 namespace sirius {
+
+// The markers' colours and radii (a marker covers 2r + 1 logical pixels).
+inline constexpr QRgb kSiriusAColour = qRgb(0, 0, 255); // also the single marker
+inline constexpr QRgb kSiriusBColour = qRgb(255, 0, 0);
+inline constexpr int kTrackRadiusA = 4; // also the single marker [logical px]
+inline constexpr int kTrackRadiusB = 2;
+inline constexpr int kOrbitRadiusA = 9;
+inline constexpr int kOrbitRadiusB = 4;
 
 // The two sky views' off-screen buffers and the routines that compose a frame
 // in them: the chart copied unscaled at (0, 0), then Sirius A's (or the single)
@@ -44,16 +53,19 @@ public:
     const QImage* orbitBuffer() const;
 
     // Each composes one frame and shows it; without the view's buffer (during
-    // start-up, or after release) they do nothing at all.
-    void drawTrackPair(const QImage& chart, int ax, int ay, int bx, int by);
-    void drawTrackSingle(const QImage& chart, int x, int y);
-    void drawOrbitPair(const QImage& chart, int ax, int ay, int bx, int by);
+    // start-up, or after release) they do nothing at all. Labels, where given,
+    // are drawn over the markers, so that the buffer holds them too.
+    void drawTrackPair(const QImage& chart, int ax, int ay, int bx, int by,
+                       const FrameLabels* labels = nullptr);
+    void drawTrackSingle(const QImage& chart, int x, int y, const FrameLabels* labels = nullptr);
+    void drawOrbitPair(const QImage& chart, int ax, int ay, int bx, int by,
+                       const FrameLabels* labels = nullptr);
 
     // The frame rule: one row drawn in the view of the mode, with the points the
     // mode calls for. orbitChart is null until the ellipse mode has been chosen
     // once; only that mode draws into the orbit view, so then nothing is drawn.
     void drawRowFrame(const EphemerisRow& row, FrameMode mode, const QImage& trackChart,
-                      const QImage* orbitChart);
+                      const QImage* orbitChart, const FrameLabels* labels = nullptr);
 
     // Where the frame rule puts the markers of a row (logical pixels of the
     // mode's view): Sirius A's or the single one, and Sirius B's where the

@@ -55,6 +55,11 @@ void paintInDevicePixels(QPainter& painter) {
     painter.setWorldTransform(painter.deviceTransform().inverted());
 }
 
+QSize viewSize(FrameMode mode) {
+    return mode == FrameMode::Ellipse ? QSize(kOrbitViewWidth, kOrbitViewHeight)
+                                      : QSize(kTrackViewWidth, kTrackViewHeight);
+}
+
 QSize pictureDeviceSize(QSize logicalSize, double ratioAsked) {
     const double ratio = pictureRatio(ratioAsked);
     // A product a rounding error above a whole number (100 x 1.1) is that number.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FrameMode.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QSize>
@@ -18,6 +20,9 @@ inline constexpr int kTrackViewHeight = 700; // [px]
 // The orbit view: landscape, centre of mass fixed, drift left out.
 inline constexpr int kOrbitViewWidth = 700;  // [px]
 inline constexpr int kOrbitViewHeight = 400; // [px]
+// The size of the view that shows `mode`'s frames: the orbit view for the
+// ellipse mode, the track view for the others.
+QSize viewSize(FrameMode mode);
 
 // Where the mappings below put the centre of mass, and their scales. The
 // charts draw their paths, the orbit chart's axes and its centre mark from

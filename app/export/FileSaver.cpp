@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <cmath>
 
@@ -30,37 +31,51 @@ QByteArray pngFileOf(const QImage& picture) {
 
 FileSaver::FileSaver()
     : askSaveFileName([](QWidget* parent, const QString& caption, const QString& proposed,
-                         const QString& filter) {
-          return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+                         const QString& filter, QString* selectedFilter) {
+          return QFileDialog::getSaveFileName(parent, caption, proposed, filter, selectedFilter);
       }),
       folder_(QDir::currentPath()) {}
 
 void FileSaver::savePicture(QWidget& parent, const QImage& picture, const QString& proposedName) {
     const QString path =
-        askForFile(parent, tr("Bild speichern"), proposedName, tr("PNG-Bilder (*.png)"));
+        askForFile(parent, tr("Bild speichern"), proposedName, {tr("PNG-Bilder (*.png)")});
     if (path.isEmpty())
         return;
     QString reason;
-    if (!writeWholeFile(path, pngFileOf(picture), reason))
+    if (!writeWholeFile(path, pngFileOf(picture), reason)) {
         reportFailure(parent, path, reason);
+        return;
+    }
+    rememberFolder(path);
 }
 
 void FileSaver::exportTable(QWidget& parent, const EphemerisTable& table) {
+    const QString commaFilter = tr("CSV (Komma, Punkt) (*.csv)");
+    const QString semicolonFilter = tr("CSV (Semikolon, Dezimalkomma) (*.csv)");
+    QString chosenFilter =
+        csvFormFor(QLocale()) == CsvForm::SemicolonDecimalComma ? semicolonFilter : commaFilter;
     const QString path = askForFile(parent, tr("Daten exportieren"), tr("sirius-tabelle.csv"),
-                                    tr("CSV-Tabellen (*.csv)"));
+                                    {commaFilter, semicolonFilter}, &chosenFilter);
     if (path.isEmpty())
         return;
+    const CsvForm form =
+        chosenFilter == semicolonFilter ? CsvForm::SemicolonDecimalComma : CsvForm::CommaPoint;
     QString reason;
-    if (!writeTableCsv(table, path, reason))
+    if (!writeTableCsv(table, path, form, reason)) {
         reportFailure(parent, path, reason);
+        return;
+    }
+    rememberFolder(path);
 }
 
 QString FileSaver::askForFile(QWidget& parent, const QString& caption, const QString& proposedName,
-                              const QString& filter) {
-    const QString path = askSaveFileName(&parent, caption, pathInLastFolder(proposedName), filter);
-    if (!path.isEmpty())
-        folder_ = QFileInfo(path).absolutePath();
-    return path;
+                              const QStringList& filters, QString* selectedFilter) {
+    return askSaveFileName(&parent, caption, pathInLastFolder(proposedName),
+                           filters.join(QStringLiteral(";;")), selectedFilter);
+}
+
+void FileSaver::rememberFolder(const QString& path) {
+    folder_ = QFileInfo(path).absolutePath();
 }
 
 QString FileSaver::pathInLastFolder(const QString& name) const {

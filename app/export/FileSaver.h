@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -30,9 +31,11 @@ class FileSaver {
 
 public:
     // Asks for the name of a file to write, QFileDialog::getSaveFileName's way:
-    // (parent, caption, proposed path, filter) -> the chosen path, empty for none.
+    // (parent, caption, proposed path, filters, selected filter) -> the chosen
+    // path, empty for none. The selected filter is chosen first and set to the
+    // one the user chose.
     using SaveFileNameAsker =
-        std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
+        std::function<QString(QWidget*, const QString&, const QString&, const QString&, QString*)>;
 
     FileSaver();
 
@@ -43,21 +46,26 @@ public:
     // picture is taken before the dialog opens, since a running animation
     // goes on drawing while it is open.
     void savePicture(QWidget& parent, const QImage& picture, const QString& proposedName);
-    // "Daten exportieren …": the whole table as CSV (writeTableCsv).
+    // "Daten exportieren …": the whole table as CSV (writeTableCsv), in the
+    // form of the file type chosen in the dialog; the locale's form is offered
+    // first.
     void exportTable(QWidget& parent, const EphemerisTable& table);
 
     // The dialog over `parent`, proposing `proposedName` in the last folder
-    // (or `proposedName` itself where it is a path); the chosen path's folder
-    // becomes the last folder. Empty when the user cancels.
+    // (or `proposedName` itself where it is a path). The filters are joined by
+    // ";;"; `selectedFilter` is offered first and comes back as the one
+    // chosen. Empty when the user cancels.
     QString askForFile(QWidget& parent, const QString& caption, const QString& proposedName,
-                       const QString& filter);
-    // `name` in the folder of the last file saved.
+                       const QStringList& filters, QString* selectedFilter = nullptr);
+    // `name` in the folder of the last file written.
     QString pathInLastFolder(const QString& name) const;
+    // A file has been written: the next dialog starts in its folder.
+    void rememberFolder(const QString& path);
     // The message that a file could not be written, naming it and the reason.
     static void reportFailure(QWidget& parent, const QString& path, const QString& reason);
 
 private:
-    QString folder_; // where the last file went; the dialog starts there
+    QString folder_; // where the last file written went; the dialog starts there
 };
 
 } // namespace sirius

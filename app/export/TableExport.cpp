@@ -31,10 +31,10 @@ constexpr const char* kColumnNames[] = {
 };
 static_assert(std::size(kColumnNames) == kEphemerisCsvColumns);
 
-EphemerisCsvLayout layoutFor(const QLocale& locale) {
+EphemerisCsvLayout layoutFor(CsvForm form) {
     EphemerisCsvLayout layout;
     layout.separators =
-        locale.decimalPoint() == QStringLiteral(",") ? kDecimalCommaSeparators : kRfc4180Separators;
+        form == CsvForm::SemicolonDecimalComma ? kDecimalCommaSeparators : kRfc4180Separators;
     layout.yearOffsets = {kYearOffsetEarlierWindow, kYearOffsetLaterWindow};
     for (std::size_t i = 0; i < kEphemerisCsvColumns; ++i)
         layout.header[i] =
@@ -54,15 +54,25 @@ bool writeToStandardOutput(const QByteArray& contents, QString& reason) {
 
 } // namespace
 
-QByteArray tableCsv(const EphemerisTable& table, const QLocale& locale) {
-    return QByteArray::fromStdString(formatEphemerisCsv(table, layoutFor(locale)));
+CsvForm csvFormFor(const QLocale& locale) {
+    return locale.decimalPoint() == QStringLiteral(",") ? CsvForm::SemicolonDecimalComma
+                                                        : CsvForm::CommaPoint;
 }
 
-bool writeTableCsv(const EphemerisTable& table, const QString& target, QString& reason) {
-    const QByteArray csv = tableCsv(table, QLocale());
+QByteArray tableCsv(const EphemerisTable& table, CsvForm form) {
+    return QByteArray::fromStdString(formatEphemerisCsv(table, layoutFor(form)));
+}
+
+bool writeTableCsv(const EphemerisTable& table, const QString& target, CsvForm form,
+                   QString& reason) {
+    const QByteArray csv = tableCsv(table, form);
     if (target == QStringLiteral("-"))
         return writeToStandardOutput(csv, reason);
     return writeWholeFile(target, csv, reason);
+}
+
+bool writeTableCsv(const EphemerisTable& table, const QString& target, QString& reason) {
+    return writeTableCsv(table, target, csvFormFor(QLocale()), reason);
 }
 
 } // namespace sirius

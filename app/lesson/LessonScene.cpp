@@ -1,5 +1,7 @@
 #include "lesson/LessonScene.h"
 
+#include "ChartSelection.h"
+#include "PlaybackState.h"
 #include "ReadoutFormat.h"
 #include "TimePosition.h"
 
@@ -16,6 +18,7 @@ const QString kStarsOption = QStringLiteral("stars");
 const QString kChartOption = QStringLiteral("chart");
 const QString kYearOption = QStringLiteral("year");
 const QString kSkipInfoOption = QStringLiteral("skip-info");
+const QString kLabelsOption = QStringLiteral("labels");
 
 // The words each option takes, as typed on the command line.
 template <class Value> using Words = std::initializer_list<std::pair<const char16_t*, Value>>;
@@ -93,6 +96,11 @@ void defineSceneOptions(QCommandLineParser& parser) {
                       QCoreApplication::translate(
                           "CommandLine", "Zeigt nach der Vorbereitung gleich die Simulation, wie "
                                          "ein Klick auf \"Simulation\".")});
+    parser.addOption(
+        {kLabelsOption, QCoreApplication::translate(
+                            "CommandLine", "Beschriftet die Bilder: Legende, Jahr und, in den "
+                                           "Ellipsen ohne Koordinatensystem, ein Maßstab. Im "
+                                           "Fenster: Menü „Beschriftung“.")});
 }
 
 SceneOptions readSceneOptions(const QCommandLineParser& parser) {
@@ -110,6 +118,7 @@ SceneOptions readSceneOptions(const QCommandLineParser& parser) {
         }
     }
     scene.skipInfo = parser.isSet(kSkipInfoOption);
+    scene.labels = parser.isSet(kLabelsOption);
     if (!options.problems.empty())
         return options; // the combinations are judged on valid values only
 
@@ -179,11 +188,42 @@ QStringList sceneProblemMessages(const std::vector<SceneOptionProblem>& problems
         case SceneProblem::WithoutWindow:
             messages << QCoreApplication::translate(
                 "CommandLine", "--export-csv öffnet kein Fenster: --mode, --stars, --chart, "
-                               "--year und --skip-info gelten dort nicht.");
+                               "--year, --skip-info und --labels gelten dort nicht.");
             break;
         }
     }
     return messages;
+}
+
+SkyScene skySceneOf(const LessonScene& scene, const EphemerisTable& table) {
+    // The window starts in the proper motion, with Sirius A alone, the charts
+    // without paths, in the later time window at its first row.
+    const SceneMode mode = scene.mode.value_or(SceneMode::ProperMotion);
+    const SceneStars stars = scene.stars.value_or(SceneStars::SiriusA);
+    const SceneChart chart = scene.chart.value_or(SceneChart::Plain);
+    SkyScene sky;
+    switch (mode) {
+    case SceneMode::ProperMotion:
+        sky.mode = FrameMode::ProperMotion;
+        break;
+    case SceneMode::Coupled:
+        sky.mode =
+            stars == SceneStars::SiriusAB ? FrameMode::CoupledSiriusAB : FrameMode::CoupledSiriusA;
+        break;
+    case SceneMode::Ellipse:
+        sky.mode = FrameMode::Ellipse;
+        break;
+    }
+    const FrameScene charts = sceneOf(sky.mode, chart);
+    sky.charts = {charts.trackChart, charts.orbitChart};
+    TimePosition position;
+    position.row = kFirstShownRow;
+    if (scene.year)
+        position = timePositionOfYear(*scene.year, table);
+    sky.row = position.row;
+    sky.yearOffset = yearOffsetOf(position.window);
+    sky.labels = scene.labels;
+    return sky;
 }
 
 } // namespace sirius

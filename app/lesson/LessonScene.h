@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ChartSelection.h"
+#include "EphemerisTable.h"
+#include "export/ScenePage.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,8 +26,9 @@ struct LessonScene {
     std::optional<SceneChart> chart;
     std::optional<long double> year;
     bool skipInfo = false; // --skip-info
+    bool labels = false;   // --labels: "Beschriftung" on
 
-    bool isEmpty() const { return !mode && !stars && !chart && !year && !skipInfo; }
+    bool isEmpty() const { return !mode && !stars && !chart && !year && !skipInfo && !labels; }
 };
 
 // What can be wrong with the scene options.
@@ -63,5 +66,10 @@ SceneOptions readSceneOptions(const QCommandLineParser& parser);
 // One line per problem, naming the option and what it takes, in the current
 // language.
 QStringList sceneProblemMessages(const std::vector<SceneOptionProblem>& problems);
+
+// The sky view's scene that `scene` puts a freshly started window in: its
+// mode, charts, row and time window as the clicks the scene stands for leave
+// them, and the labels. A valid scene (no problems) only.
+SkyScene skySceneOf(const LessonScene& scene, const EphemerisTable& table);
 
 } // namespace sirius

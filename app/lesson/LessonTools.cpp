@@ -82,6 +82,8 @@ void LessonTools::applyScene(const LessonScene& scene) {
     }
     if (scene.year)
         yearNavigation->goToYear(*scene.year);
+    if (scene.labels)
+        window_.skyViewMenu->labelsAction()->setChecked(true);
     if (scene.skipInfo)
         window_.simulationButton->click();
 }

@@ -4,6 +4,7 @@
 #include "accessibility/AccessibleInterfaces.h"
 #include "accessibility/AnnouncementThrottle.h"
 #include "controls/VisualStyle.h"
+#include "export/ScenePage.h"
 #include "export/TableExport.h"
 #include "lesson/LessonTools.h"
 #include "startup/CommandLine.h"
@@ -89,9 +90,23 @@ int exportTable(int argc, char** argv, const CommandLine& command) {
                         .arg(*command.csvTarget, reason));
 }
 
-// --export-png and --export-video: the frames drawn without a window, on Qt's
-// offscreen platform, so that no display is needed (and none is used where
-// there is one). The letters need the fonts of a QGuiApplication.
+// --export-pdf: the page "Drucken …" prints, of the scene the options ask for.
+int exportPage(const CommandLine& command) {
+    const auto table = std::make_unique<EphemerisTable>();
+    computeEphemeris(*table);
+    QString reason;
+    if (ScenePage::writePdf(*table, skySceneOf(command.scene.scene, *table), *command.pdfTarget,
+                            reason))
+        return 0;
+    return complain(QCoreApplication::translate(
+                        "CommandLine", "Die Seite kann nicht nach \"%1\" geschrieben werden: %2")
+                        .arg(*command.pdfTarget, reason));
+}
+
+// --export-png, --export-video and --export-pdf: the frames drawn without a
+// window, on Qt's offscreen platform, so that no display is needed (and none
+// is used where there is one). The letters need the fonts of a
+// QGuiApplication.
 int exportFrames(int argc, char** argv, const CommandLine& command) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The standard error stream carries the export's own progress and its one
@@ -111,6 +126,8 @@ int exportFrames(int argc, char** argv, const CommandLine& command) {
     LanguageSwitch::of(application)
         .setLanguage(languageFor(command)); // the messages and the year's words
     installFontSubstitutes();
+    if (command.pdfTarget)
+        return exportPage(command);
     return command.videoTarget ? exportVideoCommand(command) : exportPictureCommand(command);
 }
 
@@ -183,7 +200,7 @@ int runApplication(int argc, char** argv) {
         return answerOnTerminal(argc, argv, command);
     if (command.csvTarget)
         return exportTable(argc, argv, command);
-    if (command.pngTarget || command.videoTarget)
+    if (command.pngTarget || command.videoTarget || command.pdfTarget)
         return exportFrames(argc, argv, command);
     return showWindow(argc, argv, command);
 }

@@ -19,6 +19,7 @@ const QString kPictureOption = QStringLiteral("export-png");
 const QString kVideoOption = QStringLiteral("export-video");
 const QString kFromOption = QStringLiteral("from");
 const QString kToOption = QStringLiteral("to");
+const QString kPdfOption = QStringLiteral("export-pdf");
 
 // Qt's own options for the window (-platform, -style, -reverse ...) are single
 // dash words; the program's own short options are -h, -v and -?.
@@ -48,7 +49,7 @@ void readExportOptions(const QCommandLineParser& parser, CommandLine& command) {
         command.videoTarget = parser.value(kVideoOption);
     std::vector<ExportOptionProblem>& problems = command.exportProblems;
     if (int(command.csvTarget.has_value()) + int(command.pngTarget.has_value()) +
-            int(command.videoTarget.has_value()) >
+            int(command.videoTarget.has_value()) + int(command.pdfTarget.has_value()) >
         1)
         problems.push_back({ExportProblem::SeveralExports, {}});
     command.fromYear = readTableYear(parser, kFromOption, ExportProblem::InvalidFrom, command);
@@ -72,8 +73,8 @@ QStringList exportProblemMessages(const std::vector<ExportOptionProblem>& proble
         switch (problem) {
         case ExportProblem::SeveralExports:
             messages << QCoreApplication::translate(
-                "CommandLine", "Nur eine der Angaben --export-csv, --export-png und "
-                               "--export-video auf einmal.");
+                "CommandLine", "Nur eine der Angaben --export-csv, --export-png, "
+                               "--export-video und --export-pdf auf einmal.");
             break;
         case ExportProblem::InvalidFrom:
             messages << QCoreApplication::translate(
@@ -165,6 +166,13 @@ void defineOptions(QCommandLineParser& parser) {
                           "CommandLine", "Letztes Jahr des Videos von --export-video; es liegt "
                                          "im selben Zeitfenster wie das erste."),
                       QCoreApplication::translate("CommandLine", "JAHR")});
+    parser.addOption(
+        {kPdfOption,
+         QCoreApplication::translate(
+             "CommandLine", "Schreibt die Seite, die „Drucken …“ drucken würde, als PDF in DATEI "
+                            "und endet, ohne ein Fenster zu öffnen; die Szene wählen --mode, "
+                            "--stars, --chart, --year und --labels."),
+         QCoreApplication::translate("CommandLine", "DATEI")});
     defineSceneOptions(parser);
 }
 
@@ -194,6 +202,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
                         parser.isSet(QStringLiteral("version"));
     if (parser.isSet(kExportOption))
         command.csvTarget = parser.value(kExportOption);
+    if (parser.isSet(kPdfOption))
+        command.pdfTarget = parser.value(kPdfOption);
     if (parser.isSet(kLanguageOption)) {
         const QString code = parser.value(kLanguageOption);
         command.language = languageFromCode(code);

@@ -13,9 +13,9 @@ class QCommandLineParser;
 namespace sirius {
 
 // The program's options: --help, --version, --zoom, --lang, --export-csv,
-// --export-png, --export-video with --from and --to, and the lesson's scene
-// (--mode, --stars, --chart, --year, --skip-info), described in the current
-// language (the installed translation, if any).
+// --export-png, --export-video with --from and --to, --export-pdf, and the
+// lesson's scene (--mode, --stars, --chart, --year, --skip-info, --labels),
+// described in the current language (the installed translation, if any).
 void defineOptions(QCommandLineParser& parser);
 
 // How large to show the window's layout: a factor, or the largest that fits
@@ -32,7 +32,7 @@ std::optional<Zoom> parseZoom(const QString& text);
 
 // What can be wrong with the options of the picture and video exports.
 enum class ExportProblem {
-    SeveralExports,    // more than one of --export-csv, --export-png, --export-video
+    SeveralExports,    // more than one of --export-csv, --export-png, --export-video, --export-pdf
     InvalidFrom,       // `value` is no year of the table
     InvalidTo,         // `value` is no year of the table
     RangeMissing,      // --export-video without --from or --to
@@ -54,6 +54,7 @@ struct CommandLine {
     std::optional<QString> csvTarget;    // --export-csv FILE, "-" for standard output
     std::optional<QString> pngTarget;    // --export-png FILE
     std::optional<QString> videoTarget;  // --export-video FILE
+    std::optional<QString> pdfTarget;    // --export-pdf FILE
     std::optional<long double> fromYear; // --from, valid years only
     std::optional<long double> toYear;   // --to
     std::optional<Zoom> zoom;

@@ -115,10 +115,6 @@
         <translation>--chart %1 applies only to --mode coupled or --mode ellipse.</translation>
     </message>
     <message>
-        <source>--export-csv öffnet kein Fenster: --mode, --stars, --chart, --year und --skip-info gelten dort nicht.</source>
-        <translation>--export-csv opens no window: --mode, --stars, --chart, --year and --skip-info do not apply there.</translation>
-    </message>
-    <message>
         <source>Zeigt den Fensterinhalt um FAKTOR vergrößert (0.5 bis 4, zum Beispiel 1.5) oder mit „fit“ so groß, wie er in das Fenster passt. Im Fenster: Menü „Größe“.</source>
         <translation>Shows the window&apos;s contents enlarged by FACTOR (0.5 to 4, for example 1.5) or with “fit” as large as they fit into the window. In the window: menu “Size”.</translation>
     </message>
@@ -129,10 +125,6 @@
     <message>
         <source>Schreibt die Tabelle der Bahnpositionen als CSV in DATEI („-“ für die Standardausgabe) und endet, ohne ein Fenster zu öffnen.</source>
         <translation>Writes the table of orbital positions as CSV to FILE (&quot;-&quot; for standard output) and exits without opening a window.</translation>
-    </message>
-    <message>
-        <source>Nur eine der Angaben --export-csv, --export-png und --export-video auf einmal.</source>
-        <translation>Only one of --export-csv, --export-png and --export-video at a time.</translation>
     </message>
     <message>
         <source>Ungültiger Wert &quot;%1&quot; für --from: ein Jahr von %2 bis %3, zum Beispiel 1844.</source>
@@ -174,6 +166,26 @@
         <source>Letztes Jahr des Videos von --export-video; es liegt im selben Zeitfenster wie das erste.</source>
         <translation>Last year of the video of --export-video; it lies in the same time window as the first.</translation>
     </message>
+    <message>
+        <source>Die Seite kann nicht nach &quot;%1&quot; geschrieben werden: %2</source>
+        <translation>The page cannot be written to &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Nur eine der Angaben --export-csv, --export-png, --export-video und --export-pdf auf einmal.</source>
+        <translation>Only one of --export-csv, --export-png, --export-video and --export-pdf at a time.</translation>
+    </message>
+    <message>
+        <source>Schreibt die Seite, die „Drucken …“ drucken würde, als PDF in DATEI und endet, ohne ein Fenster zu öffnen; die Szene wählen --mode, --stars, --chart, --year und --labels.</source>
+        <translation>Writes the page that “Print…” would print as PDF to FILE and ends without opening a window; --mode, --stars, --chart, --year and --labels choose the scene.</translation>
+    </message>
+    <message>
+        <source>Beschriftet die Bilder: Legende, Jahr und, in den Ellipsen ohne Koordinatensystem, ein Maßstab. Im Fenster: Menü „Beschriftung“.</source>
+        <translation>Labels the pictures: legend, year and, in the ellipses without the coordinate system, a scale bar. In the window: menu “Labels”.</translation>
+    </message>
+    <message>
+        <source>--export-csv öffnet kein Fenster: --mode, --stars, --chart, --year, --skip-info und --labels gelten dort nicht.</source>
+        <translation>--export-csv opens no window: --mode, --stars, --chart, --year, --skip-info and --labels do not apply there.</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -213,10 +225,6 @@
         <translation>sirius-table.csv</translation>
     </message>
     <message>
-        <source>CSV-Tabellen (*.csv)</source>
-        <translation>CSV tables (*.csv)</translation>
-    </message>
-    <message>
         <source>Speichern fehlgeschlagen</source>
         <translation>Saving failed</translation>
     </message>
@@ -225,6 +233,33 @@
 %2</source>
         <translation>“%1” could not be saved:
 %2</translation>
+    </message>
+    <message>
+        <source>CSV (Komma, Punkt) (*.csv)</source>
+        <translation>CSV (comma, point) (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV (Semikolon, Dezimalkomma) (*.csv)</source>
+        <translation>CSV (semicolon, decimal comma) (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>FrameLabels</name>
+    <message>
+        <source>Schwerpunkt</source>
+        <translation>Centre of mass</translation>
+    </message>
+    <message>
+        <source>Sirius A + B (Schwerpunkt)</source>
+        <translation>Sirius A + B (centre of mass)</translation>
+    </message>
+    <message>
+        <source>Sirius A</source>
+        <translation>Sirius A</translation>
+    </message>
+    <message>
+        <source>Sirius B</source>
+        <translation>Sirius B</translation>
     </message>
 </context>
 <context>
@@ -291,6 +326,53 @@
     <message>
         <source>Heute (%1)</source>
         <translation>Today (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ScenePage</name>
+    <message>
+        <source>Lineare Eigenbewegung</source>
+        <translation>Linear proper motion</translation>
+    </message>
+    <message>
+        <source>Gekoppelte Bewegung, Sirius A</source>
+        <translation>Combined motion, Sirius A</translation>
+    </message>
+    <message>
+        <source>Gekoppelte Bewegung, Sirius A und B</source>
+        <translation>Combined motion, Sirius A and B</translation>
+    </message>
+    <message>
+        <source>Ellipsen ohne Eigenbewegung</source>
+        <translation>Ellipses without proper motion</translation>
+    </message>
+    <message>
+        <source>1 cm ≙ %1 Bogensekunden</source>
+        <translation>1 cm ≙ %1 arcseconds</translation>
+    </message>
+    <message>
+        <source>Die Seite kann nicht gedruckt werden.</source>
+        <translation>The page cannot be printed.</translation>
+    </message>
+    <message>
+        <source>Bewegung des Sirius-Systems</source>
+        <translation>Motion of the Sirius System</translation>
+    </message>
+    <message>
+        <source>Jahr %1</source>
+        <translation>Year %1</translation>
+    </message>
+    <message>
+        <source>Abstand scheinbar %1″, wirklich %2″</source>
+        <translation>Apparent separation %1″, true separation %2″</translation>
+    </message>
+    <message>
+        <source>Positionswinkel von Sirius B, von Sirius A aus: %1°</source>
+        <translation>Position angle of Sirius B seen from Sirius A: %1°</translation>
+    </message>
+    <message>
+        <source>Daten: Bond et al. (2017)</source>
+        <translation>Data: Bond et al. (2017)</translation>
     </message>
 </context>
 <context>
@@ -926,6 +1008,22 @@ position angle %3°</translation>
     <message>
         <source>V&amp;ideo exportieren …</source>
         <translation>Export &amp;video…</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>&amp;Beschriftung</source>
+        <translation>La&amp;bels</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Drucken fehlgeschlagen</source>
+        <translation>Printing failed</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "TimePosition.h"
 #include "VideoExport.h"
 #include "export/FileSaver.h"
+#include "export/ScenePage.h"
 #include "export/WholeFile.h"
 #include "startup/CommandLine.h"
 
@@ -84,11 +85,7 @@ FrameScene frameSceneOf(const LessonScene& scene) {
 }
 
 QImage scenePicture(const EphemerisTable& table, const LessonScene& scene, double ratio) {
-    // Without --year the window shows the first row of its later time window.
-    const TimePosition position = scene.year ? timePositionOfYear(*scene.year, table)
-                                             : TimePosition{TimeWindow::Later, kFirstShownRow};
-    SceneFrames frames(table, frameSceneOf(scene), ratio);
-    return pictureAsShown(frames.draw(position.row));
+    return pictureAsShown(drawSceneFrame(table, skySceneOf(scene, table), ratio));
 }
 
 int exportPictureCommand(const CommandLine& command) {
@@ -115,7 +112,8 @@ int exportVideoCommand(const CommandLine& command) {
     VideoRequest request{.fileName = *command.videoTarget,
                          .scene = frameSceneOf(command.scene.scene),
                          .rows = {from.row, to.row, yearOffsetOf(from.window)},
-                         .devicePixelRatio = ratioOf(command)};
+                         .devicePixelRatio = ratioOf(command),
+                         .labels = command.scene.scene.labels};
     VideoExport video(*table, request);
     TerminalProgress progress(video.frameCount());
     const std::atomic<bool> never{false};

@@ -25,9 +25,7 @@ namespace {
 constexpr double kYearStep = 0.1; // one row [years]
 
 QSize deviceSizeAt(FrameMode mode, double ratio) {
-    const QSize view = mode == FrameMode::Ellipse ? QSize(kOrbitViewWidth, kOrbitViewHeight)
-                                                  : QSize(kTrackViewWidth, kTrackViewHeight);
-    return pictureDeviceSize(view, ratio);
+    return pictureDeviceSize(viewSize(mode), ratio);
 }
 
 QString sizeText(QSize size) {
@@ -39,7 +37,8 @@ QString sizeText(QSize size) {
 VideoExportDialog::VideoExportDialog(QWidget& parent, const EphemerisTable& table,
                                      FileSaver& fileSaver, const FrameOnShow& frame)
     : QDialog(&parent), table_(table), fileSaver_(fileSaver), scene_(frame.scene),
-      yearOffset_(frame.yearOffset), viewRatio_(frame.picture->devicePixelRatio()) {
+      labels_(frame.labels), yearOffset_(frame.yearOffset),
+      viewRatio_(frame.picture->devicePixelRatio()) {
     setWindowTitle(tr("Video exportieren"));
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -122,7 +121,8 @@ VideoRequest VideoExportDialog::request() const {
     return {.fileName = fileEdit->text().trimmed(),
             .scene = scene_,
             .rows = {rowOf(*firstYearBox), rowOf(*lastYearBox), yearOffset_},
-            .devicePixelRatio = ratio};
+            .devicePixelRatio = ratio,
+            .labels = labels_};
 }
 
 void VideoExportDialog::proposeFileName() {
@@ -135,7 +135,7 @@ void VideoExportDialog::proposeFileName() {
 void VideoExportDialog::browse() {
     const QString path = fileSaver_.askForFile(*this, tr("Video exportieren"),
                                                QDir::fromNativeSeparators(fileEdit->text()),
-                                               tr("MP4-Videos (*.mp4)"));
+                                               {tr("MP4-Videos (*.mp4)")});
     if (path.isEmpty())
         return;
     fileEdit->setText(QDir::toNativeSeparators(path));

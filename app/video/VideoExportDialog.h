@@ -48,6 +48,7 @@ private:
     const EphemerisTable& table_;
     FileSaver& fileSaver_;
     FrameScene scene_;
+    bool labels_ = false; // "Beschriftung" was on
     double yearOffset_;
     double viewRatio_;
     bool fileNameTyped_ = false; // the user's own name is kept when the years change

@@ -114,6 +114,8 @@ void VideoExporter::onWorkerEnded(VideoExport::Outcome outcome, const QString& r
     emit runningChanged(false);
     if (outcome == VideoExport::Outcome::Failed)
         FileSaver::reportFailure(window_, request_.fileName, reason);
+    else if (outcome == VideoExport::Outcome::Finished)
+        fileSaver_.rememberFolder(request_.fileName);
     emit finished(outcome);
 }
 

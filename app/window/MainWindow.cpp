@@ -221,6 +221,9 @@ MainWindow::MainWindow(QWidget* parent)
     bindHandlers();
     skyViewMenu = new SkyViewMenu(
         *this, {trackView, orbitView}, *table_, [this] { return shownFrame(); });
+    connect(
+        skyViewMenu->labelsAction(), &QAction::toggled, this,
+        [this](bool on) { setLabelsShown(on); });
     connect(skyViewMenu->showGraphAction(), &QAction::triggered, this,
             [this] { openGraphWindow(); });
     lessonTools = new LessonTools(*this);

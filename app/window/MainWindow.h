@@ -3,6 +3,7 @@
 #include "Animation.h"
 #include "ChartSelection.h"
 #include "EphemerisTable.h"
+#include "FrameLabels.h"
 #include "FrameMode.h"
 #include "PlaybackState.h"
 #include "PlaybackWindow.h"
@@ -242,6 +243,12 @@ public:
     FrameScene chosenScene() const;
     // The last frame drawn: its picture, mode and row, and the year offset.
     FrameOnShow shownFrame() const;
+    // Whether the frames carry their labels (legend, year, scale bar): the
+    // menu's "Beschriftung". Off at first; a change draws the frame on show anew.
+    void setLabelsShown(bool shown);
+    bool labelsShown() const { return labelsShown_; }
+    // The chart behind the frames of either view, as chosen at the moment.
+    FrameCharts frameCharts() const;
 
 signals:
     // The start-up work has ended: the table, the charts and the first frame
@@ -287,6 +294,9 @@ private:
     // MainWindowFrames.cpp: the frame of `row` in `mode`, with its chart drawn
     // if it is not yet at the drawing ratio.
     void composeFrame(int row, FrameMode mode);
+    // The labels of `row` in `mode`, placed anew only when the mode, the chart
+    // or the drawing ratio has changed.
+    const FrameLabels& labelsFor(int row, FrameMode mode);
     // MainWindowZoom.cpp
     void onZoomChanged();
     void createBuffers();
@@ -303,6 +313,10 @@ private:
     std::unique_ptr<WindowZoom> zoom_;
     int rowOnShow_ = kFirstShownRow; // the row and mode of the last frame drawn
     FrameMode modeOnShow_ = FrameMode::ProperMotion;
+    bool labelsShown_ = false;
+    std::optional<FrameLabels> labels_; // placed for labelsMode_ and its chart and ratio
+    FrameMode labelsMode_ = FrameMode::ProperMotion;
+    FrameCharts labelsChart_;
     bool startUpScheduled_ = false; // the start-up runs once, from the first showing
     bool activated_ = false;
 };

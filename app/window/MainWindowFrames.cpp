@@ -1,9 +1,12 @@
 // How the window draws a table row: the chosen mode, the current charts and
 // the two views' paint boxes.
 
+#include "CalendarYear.h"
 #include "ChartSelection.h"
 #include "EphemerisTable.h"
 #include "PlaybackState.h"
+#include "ReadoutFormat.h"
+#include "ViewMapping.h"
 #include "accessibility/SkyViewDescription.h"
 #include "controls/ImageControl.h"
 #include "controls/RadioButton.h"
@@ -99,7 +102,9 @@ void MainWindow::composeFrame(int row, FrameMode mode) {
     charts_->ensureDrawn(mode == FrameMode::Ellipse ? currentOrbitChart : currentTrackChart);
     const QImage* orbitChart =
         currentOrbitChart->hasPicture() ? &currentOrbitChart->picture() : nullptr;
-    views_->drawRowFrame((*table_)[row], mode, currentTrackChart->picture(), orbitChart);
+    // Without labels the frame step stays as it was: nothing more is drawn.
+    const FrameLabels* labels = labelsShown_ ? &labelsFor(row, mode) : nullptr;
+    views_->drawRowFrame((*table_)[row], mode, currentTrackChart->picture(), orbitChart, labels);
     rowOnShow_ = row;
     modeOnShow_ = mode;
     if (skyViewDescriber != nullptr)
@@ -109,7 +114,45 @@ void MainWindow::composeFrame(int row, FrameMode mode) {
 FrameOnShow MainWindow::shownFrame() const {
     const QImage* picture =
         modeOnShow_ == FrameMode::Ellipse ? views_->orbitBuffer() : views_->trackBuffer();
-    return {picture, modeOnShow_, rowOnShow_, playback_.yearOffset, chosenScene()};
+    return {picture,       modeOnShow_,   rowOnShow_,  playback_.yearOffset,
+            chosenScene(), frameCharts(), labelsShown_};
+}
+
+FrameCharts MainWindow::frameCharts() const {
+    FrameCharts chart;
+    if (const auto track = charts_->contentsOf(currentTrackChart))
+        chart.track = std::get<TrackChart>(*track);
+    if (const auto orbit = charts_->contentsOf(currentOrbitChart))
+        chart.orbit = std::get<OrbitChart>(*orbit);
+    return chart;
+}
+
+void MainWindow::setLabelsShown(bool shown) {
+    if (shown == labelsShown_)
+        return;
+    labelsShown_ = shown;
+    if (views_->trackBuffer() != nullptr)
+        redrawShownFrame();
+}
+
+const FrameLabels& MainWindow::labelsFor(int row, FrameMode mode) {
+    const FrameCharts chart = frameCharts();
+    const double ratio = drawingRatio();
+    if (!labels_ || labelsMode_ != mode || !(labelsChart_ == chart) ||
+        labels_->content.ratio != ratio) {
+        LabelContent content = frameLabelContent(mode, chart, ratio);
+        // Any year of the read-out's form: the box is made for its widest digits.
+        content.year = formatYear(calendarYear((*table_)[row].t, playback_.yearOffset));
+        // Both time windows run through the same rows; only their years differ.
+        const QSizeF view(viewSize(mode));
+        const LabelPlacement placement =
+            placeLabels(*table_, mode, kFirstShownRow, kLastShownRow, view, labelSizes(content));
+        labels_ = FrameLabels{placement, std::move(content)};
+        labelsMode_ = mode;
+        labelsChart_ = chart;
+    }
+    labels_->content.year = formatYear(calendarYear((*table_)[row].t, playback_.yearOffset));
+    return *labels_;
 }
 
 } // namespace sirius

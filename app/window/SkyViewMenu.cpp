@@ -2,11 +2,15 @@
 
 #include "CalendarYear.h"
 #include "ReadoutFormat.h"
+#include "export/ScenePage.h"
 #include "video/VideoExporter.h"
 
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <cmath>
 
 namespace sirius {
@@ -49,12 +53,17 @@ SkyViewMenu::SkyViewMenu(QWidget& window, const QList<QWidget*>& views, const Ep
     connect(
         videoExporter_, &VideoExporter::runningChanged, exportVideo_,
         [this](bool running) { exportVideo_->setEnabled(!running); });
+    print_ = addAction(QString(), this, [this] { print(); });
+    print_->setShortcut(QKeySequence::Print);
     exportTable_ = addAction(QString(), this, [this] { fileSaver_.exportTable(window_, table_); });
     exportTable_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     addSeparator();
+    labels_ = addAction(QString());
+    labels_->setCheckable(true);
+    addSeparator();
     showGraph_ = addAction(QString());
     showGraph_->setShortcut(Qt::CTRL | Qt::Key_D);
-    window_.addActions({copyPicture_, savePicture_, exportTable_, showGraph_});
+    window_.addActions({copyPicture_, savePicture_, print_, exportTable_, showGraph_});
     retranslate();
 
     for (QWidget* view : views) {
@@ -76,6 +85,8 @@ void SkyViewMenu::retranslate() {
     savePicture_->setText(tr("Bild &speichern …"));
     exportTable_->setText(tr("Daten &exportieren …"));
     exportVideo_->setText(tr("V&ideo exportieren …"));
+    print_->setText(tr("&Drucken …"));
+    labels_->setText(tr("&Beschriftung"));
     showGraph_->setText(tr("&Verlauf …"));
 }
 
@@ -109,6 +120,22 @@ void SkyViewMenu::savePicture() {
     fileSaver_.savePicture(
         window_, picture,
         pictureFileName(frame.mode, calendarYear(table_[frame.row].t, frame.yearOffset)));
+}
+
+void SkyViewMenu::print() {
+    const FrameOnShow frame = frameOnShow_();
+    if (frame.picture == nullptr)
+        return;
+    // Taken now: a running animation draws on while the dialog is open.
+    const SkyScene scene{frame.mode, frame.chart, frame.row, frame.yearOffset, frame.labels};
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, &window_);
+    dialog.setWindowTitle(tr("Drucken"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QString reason;
+    if (!ScenePage::paint(printer, table_, scene, reason))
+        QMessageBox::warning(&window_, tr("Drucken fehlgeschlagen"), reason);
 }
 
 } // namespace sirius

@@ -53,4 +53,12 @@ void WindowCharts::draw(const Chart& chart) {
         std::visit([this](auto contents) { return painter_->draw(contents); }, chart.contents));
 }
 
+std::optional<std::variant<TrackChart, OrbitChart>>
+WindowCharts::contentsOf(const ImageControl* image) const {
+    for (const Chart& chart : charts_)
+        if (chart.image == image)
+            return chart.contents;
+    return std::nullopt;
+}
+
 } // namespace sirius

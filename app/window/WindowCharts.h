@@ -5,6 +5,7 @@
 #include "EphemerisTable.h"
 
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
     // Draws the chart of `image` if it has none at the current ratio; nothing
     // for a control that holds no chart, or before drawAll.
     void ensureDrawn(ImageControl* image);
+
+    // What the chart of `image` shows; nothing for a control that holds no chart.
+    std::optional<std::variant<TrackChart, OrbitChart>> contentsOf(const ImageControl* image) const;
 
 private:
     void draw(const Chart& chart);

@@ -73,12 +73,22 @@ SKY_VIEW = "Sirius am Himmel"
 INFORMATION_PICTURE = "Die Dynamik des Sirius-Systems"
 
 # The right-click menu of the views, with the shortcut each entry announces
-# (the video export and the submenu "Springe zu" have none; they announce their letters).
+# (the video export, "Beschriftung" and the submenu "Springe zu" have none;
+# they announce their letters).
 MENU_SHORTCUTS = {"Bild kopieren": "Ctrl+C", "Bild speichern …": "Ctrl+S", "Video exportieren …": "Alt+i",
-                  "Daten exportieren …": "Ctrl+E",
+                  "Drucken …": "Ctrl+P", "Daten exportieren …": "Ctrl+E", "Beschriftung": "Alt+B",
                   "Verlauf …": "Ctrl+D", "Gehe zu Jahr …": "Ctrl+G", "Springe zu": "Alt+p"}
 # After them, the submenus of the window's zoom and of the language.
 MENU_SUBMENUS = ("Größe", "Sprache")
+
+# The language switched from the keyboard menu: the letters of "Sprache" and
+# "English" (then "Language" and "Deutsch"), the window's name, the sky
+# view's and the information picture's names, and a word of the picture's
+# text in the language chosen.
+LANGUAGE_ROUNDS = (
+    (("a", "e"), "Motion of the Sirius System", "Sirius in the sky", "The Dynamics of the Sirius System", " the "),
+    (("l", "d"), "Bewegung des Sirius-Systems", SKY_VIEW, INFORMATION_PICTURE, " der "),
+)
 
 # Read-outs at start: (name, German text, English text). The separations are
 # those of the first row, 1894.3.

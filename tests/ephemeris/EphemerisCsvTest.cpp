@@ -74,14 +74,16 @@ TEST_P(EphemerisCsvTest, OneLinePerComputedRowBelowTheHeaderEachEndedByCrLf) {
     }
 }
 
-// Every number reads back as the very double of the table, in every column,
-// written as a plain decimal with the chosen separator.
-TEST_P(EphemerisCsvTest, ReferenceRowsReadBackBitForBit) {
+// Every field of every row reads back as the table's value at its precision,
+// written as a plain decimal with the chosen separator: the years and T to
+// four decimals (1894.3148, not 1894.3147999999999), every other column as the
+// very double of the table.
+TEST_P(EphemerisCsvTest, EveryFieldReadsBackAtItsPrecision) {
     const CsvSeparators separators = GetParam();
     const EphemerisCsvLayout layout = layoutWith(separators);
     const std::vector<std::string> lines =
         split(formatEphemerisCsv(computedTable(), layout), "\r\n");
-    for (int n : {1, 2, 1504, 1531}) {
+    for (int n = EphemerisTable::kFirstRow; n <= EphemerisTable::kLastFilledRow; ++n) {
         SCOPED_TRACE(::testing::Message() << "row " << n);
         const EphemerisRow& r = computedTable()[n];
         const std::vector<std::string> fields = split(lines[n], std::string(1, separators.field));
@@ -103,8 +105,21 @@ TEST_P(EphemerisCsvTest, ReferenceRowsReadBackBitForBit) {
             r.trueSeparation,
             positionAngleDegrees(r),
         };
-        for (std::size_t column = 1; column < kEphemerisCsvColumns; ++column)
-            EXPECT_EQ(bits(parseNumber(fields[column], separators.decimal)),
+        constexpr std::size_t kLastTimeColumn = 3;
+        for (std::size_t column = 1; column <= kLastTimeColumn; ++column) {
+            const std::string& field = fields[column];
+            ASSERT_EQ(field.size() - field.find(separators.decimal) - 1,
+                      static_cast<std::size_t>(kEphemerisCsvTimeDecimals))
+                << "column " << column << ": " << field;
+            // Within half of the last decimal, and the nearest such decimal.
+            const double read = parseNumber(field, separators.decimal);
+            EXPECT_LE(std::fabs(read - expected[column - 1]), 0.5e-4 + 1e-9)
+                << "column " << column << ": " << field;
+            EXPECT_EQ(std::nearbyint(read * 1e4), std::nearbyint(expected[column - 1] * 1e4))
+                << "column " << column << ": " << field;
+        }
+        for (std::size_t column = kLastTimeColumn + 1; column < kEphemerisCsvColumns; ++column)
+            ASSERT_EQ(bits(parseNumber(fields[column], separators.decimal)),
                       bits(expected[column - 1]))
                 << "column " << column << ": " << fields[column];
     }
@@ -139,7 +154,7 @@ TEST(EphemerisCsvQuoting, QuotesExactlyTheFieldsThatNeedIt) {
     EphemerisTable halves;
     halves[1].t = 0.5;
     const std::string csv = formatEphemerisCsv(halves, layout);
-    EXPECT_NE(csv.find("\r\n1,\"0,5\",\"0,5\",\"0,5\",0,0,0,0,0,0,0,0,0\r\n2,0,"),
+    EXPECT_NE(csv.find("\r\n1,\"0,5000\",\"0,5000\",\"0,5000\",0,0,0,0,0,0,0,0,0\r\n2,\"0,0000\","),
               std::string::npos);
 }
 

@@ -2,10 +2,13 @@
 # The program under valgrind's memcheck, in a real window under Xvfb: start-up,
 # an animation, "Ende". Fails on any memory error and on any leak that is not
 # the toolkit's own (those are listed in tests/support/valgrind.supp).
-# Usage: memcheck_test.sh PROGRAM
+# Usage: memcheck_test.sh PROGRAM HWY_TIMER_LIBRARY
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 program="$1"
+# Preloaded into the program only: answers libhwy's load-time timer question,
+# whose RDTSCP valgrind cannot run (HwyTimerForValgrind.cpp).
+hwy_timer="$2"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -20,7 +23,7 @@ export QT_ENABLE_REGEXP_JIT=0
 # memcheck found errors or leaks), or 125 when it could not be walked.
 status=0
 python3 "$here/../e2e/tour.py" --fast-pass 20 --timeout 240 --exit-timeout 600 --log "$work/program.log" -- \
-    valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite,indirect \
+    env LD_PRELOAD="$hwy_timer" valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite,indirect \
     --errors-for-leak-kinds=definite,indirect --error-exitcode=3 \
     --child-silent-after-fork=yes --suppressions="$here/../support/valgrind.supp" --num-callers=30 \
     --log-file="$memcheck_log" "$program" || status=$?

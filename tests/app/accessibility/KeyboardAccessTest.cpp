@@ -95,11 +95,11 @@ TEST_F(KeyboardAccess, CtrlEExportsTheData) {
     EXPECT_EQ(form->skyViewMenu->exportTableAction()->shortcut(),
               QKeySequence(Qt::CTRL | Qt::Key_E));
     int asked = 0;
-    form->skyViewMenu->fileSaver().askSaveFileName = [&asked](QWidget*, const QString&,
-                                                              const QString&, const QString&) {
-        ++asked;
-        return QString(); // cancelled
-    };
+    form->skyViewMenu->fileSaver().askSaveFileName =
+        [&asked](QWidget*, const QString&, const QString&, const QString&, QString*) {
+            ++asked;
+            return QString(); // cancelled
+        };
     QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(asked, 1);
 }

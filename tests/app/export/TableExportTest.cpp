@@ -32,15 +32,15 @@ TEST_F(TableExportTest, FormFollowsTheDecimalSeparatorOfTheLocale) {
         QLocale locale;
         const char* lineOfRow2;
     } const cases[] = {
-        {QLocale::c(), "2,1744.4295,1894.8147,0.5,-0.871,"},
-        {QLocale(QLocale::English, QLocale::UnitedStates), "2,1744.4295,1894.8147,0.5,-0.871,"},
-        {QLocale(QLocale::German, QLocale::Germany), "2;1744,4295;1894,8147;0,5;-0,871;"},
-        {QLocale(QLocale::French, QLocale::France), "2;1744,4295;1894,8147;0,5;-0,871;"},
-        {QLocale(QLocale::German, QLocale::Switzerland), "2,1744.4295,1894.8147,0.5,-0.871,"},
+        {QLocale::c(), "2,1744.4295,1894.8147,0.5000,-0.871,"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "2,1744.4295,1894.8147,0.5000,-0.871,"},
+        {QLocale(QLocale::German, QLocale::Germany), "2;1744,4295;1894,8147;0,5000;-0,871;"},
+        {QLocale(QLocale::French, QLocale::France), "2;1744,4295;1894,8147;0,5000;-0,871;"},
+        {QLocale(QLocale::German, QLocale::Switzerland), "2,1744.4295,1894.8147,0.5000,-0.871,"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString());
-        const QByteArray csv = tableCsv(table, c.locale);
+        const QByteArray csv = tableCsv(table, csvFormFor(c.locale));
         EXPECT_TRUE(csv.contains(QByteArray("\r\n") + c.lineOfRow2)) << csv.left(300).data();
         const bool decimalComma = c.lineOfRow2[1] == ';';
         // The time column counts from the periastron; T is the period.
@@ -58,12 +58,12 @@ TEST_F(TableExportTest, WritesTheTableInTheUsersLocale) {
     const QString path = dir.filePath(QStringLiteral("tabelle.csv"));
     QString reason;
     ASSERT_TRUE(writeTableCsv(table, path, reason)) << reason.toStdString();
-    EXPECT_EQ(read(path), tableCsv(table, QLocale(QLocale::German, QLocale::Germany)));
+    EXPECT_EQ(read(path), tableCsv(table, CsvForm::SemicolonDecimalComma));
 
     // An existing file is replaced whole.
     QLocale::setDefault(QLocale::c());
     ASSERT_TRUE(writeTableCsv(table, path, reason)) << reason.toStdString();
-    EXPECT_EQ(read(path), tableCsv(table, QLocale::c()));
+    EXPECT_EQ(read(path), tableCsv(table, CsvForm::CommaPoint));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList{QStringLiteral("tabelle.csv")});
 }
@@ -75,7 +75,7 @@ TEST_F(TableExportTest, DashWritesToStandardOutput) {
     const bool written = writeTableCsv(table, QStringLiteral("-"), reason);
     const std::string out = ::testing::internal::GetCapturedStdout();
     ASSERT_TRUE(written) << reason.toStdString();
-    EXPECT_EQ(QByteArray::fromStdString(out), tableCsv(table, QLocale::c()));
+    EXPECT_EQ(QByteArray::fromStdString(out), tableCsv(table, CsvForm::CommaPoint));
 }
 
 // The tests run as root, for whom no permission fails: a missing folder and a

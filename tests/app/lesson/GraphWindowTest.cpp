@@ -252,7 +252,7 @@ struct FileDialogStub {
     QWidget* parent = nullptr;
     FileSaver::SaveFileNameAsker asker() {
         return [this](QWidget* dialogParent, const QString&, const QString& proposedPath,
-                      const QString&) {
+                      const QString&, QString*) {
             parent = dialogParent;
             proposed = proposedPath;
             return answer;
@@ -295,7 +295,7 @@ TEST_F(GraphWindowTest, ItsMenuCopiesAndSavesTheGraphAndExportsTheTable) {
     EXPECT_EQ(QFileInfo(dialog.proposed).absolutePath(), QDir(folder.path()).absolutePath());
     QFile written(dialog.answer);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), tableCsv(form->ephemeris(), QLocale()));
+    EXPECT_EQ(written.readAll(), tableCsv(form->ephemeris(), csvFormFor(QLocale())));
 }
 
 } // namespace

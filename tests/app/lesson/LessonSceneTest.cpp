@@ -7,6 +7,7 @@
 #include "lesson/GoToYearDialog.h"
 #include "lesson/LessonTools.h"
 #include "lesson/YearNavigation.h"
+#include "window/SkyViewMenu.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -164,6 +165,41 @@ TEST_F(LessonSceneTest, EachOptionChecksItsButton) {
         EXPECT_EQ(state.orbitChart, QLatin1String(c.orbitChart));
         EXPECT_EQ(state.year, QLatin1String(c.year));
         EXPECT_EQ(state.preparationShown, c.preparationShown);
+    }
+}
+
+// The page --export-pdf writes shows the scene the window would show after
+// the same options: mode, the chart of the mode's view, row, time window and
+// labels ("Beschriftung", which --labels checks).
+TEST_F(LessonSceneTest, ThePrintedSceneIsTheWindowsScene) {
+    const LessonScene scenes[] = {
+        {},
+        {.mode = SceneMode::ProperMotion, .year = 2000.0L, .labels = true},
+        {.mode = SceneMode::Coupled, .stars = SceneStars::SiriusA, .chart = SceneChart::Paths},
+        {.mode = SceneMode::Coupled, .stars = SceneStars::SiriusAB, .chart = SceneChart::Plain},
+        {.mode = SceneMode::Coupled,
+         .stars = SceneStars::SiriusAB,
+         .chart = SceneChart::Centre,
+         .year = 1862.1L,
+         .labels = true},
+        {.mode = SceneMode::Ellipse, .chart = SceneChart::Axes, .year = 1750.0L},
+        {.mode = SceneMode::Ellipse, .chart = SceneChart::Paths, .labels = true},
+        {.mode = SceneMode::Ellipse},
+    };
+    for (const LessonScene& scene : scenes) {
+        const std::unique_ptr<RecordingForm> window = windowWith(scene);
+        const FrameOnShow shown = window->shownFrame();
+        const SkyScene printed = skySceneOf(scene, window->ephemeris());
+        SCOPED_TRACE(window->yearReadout->text().toStdString());
+        EXPECT_EQ(printed.mode, shown.mode);
+        if (shown.mode == FrameMode::Ellipse)
+            EXPECT_EQ(printed.charts.orbit, shown.chart.orbit);
+        else
+            EXPECT_EQ(printed.charts.track, shown.chart.track);
+        EXPECT_EQ(printed.row, shown.row);
+        EXPECT_EQ(printed.yearOffset, shown.yearOffset);
+        EXPECT_EQ(printed.labels, shown.labels);
+        EXPECT_EQ(window->labelsShown(), scene.labels);
     }
 }
 

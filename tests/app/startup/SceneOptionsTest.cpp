@@ -26,6 +26,9 @@ TEST(SceneOptionsTest, TheLessonsSceneAsAsked) {
     EXPECT_EQ(scene.chart, SceneChart::Centre);
     EXPECT_EQ(scene.year, 1862.1L);
     EXPECT_TRUE(scene.skipInfo);
+    EXPECT_FALSE(scene.labels);
+    EXPECT_TRUE(read({"--labels"}).scene.scene.labels);
+    EXPECT_EQ(read({"--export-pdf", "seite.pdf"}).pdfTarget, QStringLiteral("seite.pdf"));
 
     EXPECT_TRUE(read({}).scene.scene.isEmpty());
     // --stars alone asks for the one mode that has a star choice.
@@ -43,6 +46,8 @@ TEST(SceneOptionsTest, TheLessonsSceneAsAsked) {
         {"--year", "1743.85"},
         {"--year", "2044.74"},
         {"--skip-info"},
+        {"--labels"},
+        {"--export-pdf", "seite.pdf", "--mode", "ellipse", "--year", "1862.1", "--labels"},
     };
     for (const auto& words : accepted) {
         const CommandLine command = read(words);

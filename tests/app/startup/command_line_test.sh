@@ -21,7 +21,7 @@ errors_file="$(mktemp)"
 trap 'rm -f "$errors_file"' EXIT
 
 run 0 --help
-for option in --zoom --lang --export-csv --mode --stars --chart --year --skip-info --help --version; do
+for option in --zoom --lang --export-csv --export-pdf --mode --stars --chart --year --skip-info --labels --help --version; do
     grep -q -- "$option" <<<"$out" || fail "--help does not list $option"
 done
 grep -q "^Usage: sirius-system \[options\]" <<<"$out" || fail "--help: usage line is \"$(head -n 1 <<<"$out")\""
@@ -73,7 +73,7 @@ run 1 --mode x --stars y
 run 0 --export-csv -
 lines="$(wc -l <<<"$out")"
 [ "$lines" -eq 1532 ] || fail "--export-csv -: $lines lines, expected 1532"
-grep -q "^1,1743.9296,1894.3147999999999,0.0001," <<<"$out" || fail "--export-csv -: first row \"$(sed -n 2p <<<"$out")\""
+grep -q "^1,1743.9296,1894.3148,0.0001," <<<"$out" || fail "--export-csv -: first row \"$(sed -n 2p <<<"$out")\""
 folder="$(mktemp -d)"
 run 0 --export-csv "$folder/table.csv"
 [ "$(wc -l <"$folder/table.csv")" -eq 1532 ] || fail "--export-csv FILE: the file is not whole"
@@ -82,6 +82,13 @@ grep -q "^sirius-system: .*$folder/missing/table.csv" <<<"$err" || fail "failed 
 [ -z "$(ls -A "$folder/missing" 2>/dev/null)" ] || fail "failed export left something behind"
 env -u DISPLAY LANG=en_US.UTF-8 "$program" --export-csv - >/dev/full 2>"$errors_file"
 [ $? -eq 1 ] || fail "--export-csv - on a full device: not exit code 1"
+
+# The printed page without a window: one PDF page, written whole or not at all.
+run 0 --export-pdf "$folder/page.pdf" --mode ellipse --chart paths --year 1862.1 --labels
+head -c 5 "$folder/page.pdf" | grep -q "^%PDF-" || fail "--export-pdf FILE: not a PDF"
+run 1 --export-pdf "$folder/missing/page.pdf"
+grep -q "^sirius-system: .*$folder/missing/page.pdf" <<<"$err" || fail "failed page: \"$err\""
+[ ! -e "$folder/missing" ] || fail "failed page left something behind"
 rm -rf "$folder"
 
 # German, the default: the help and Qt's own words in German.

@@ -90,7 +90,7 @@ TEST_F(ExportPictureTest, EqualsThePictureSavedFromTheWindow) {
         if (!c.scene.year)
             form->timeBar->setValue(kFirstShownRow);
         form->skyViewMenu->fileSaver().askSaveFileName =
-            [&savedPath](QWidget*, const QString&, const QString&, const QString&) {
+            [&savedPath](QWidget*, const QString&, const QString&, const QString&, QString*) {
                 return savedPath;
             };
         form->skyViewMenu->savePictureAction()->trigger();

@@ -119,12 +119,12 @@ TEST(EnglishGraphTest, TheGraphAndItsMenuSpeakEnglish) {
     EXPECT_TRUE(form.graphWindow->hoverLine->text().startsWith(QStringLiteral("A click or drag")));
     EXPECT_EQ(form.graphWindow->menu->exportTableAction()->text(), QStringLiteral("&Export data…"));
     QString caption, proposed;
-    form.skyViewMenu->fileSaver().askSaveFileName = [&](QWidget*, const QString& asked,
-                                                        const QString& path, const QString&) {
-        caption = asked;
-        proposed = path;
-        return QString();
-    };
+    form.skyViewMenu->fileSaver().askSaveFileName =
+        [&](QWidget*, const QString& asked, const QString& path, const QString&, QString*) {
+            caption = asked;
+            proposed = path;
+            return QString();
+        };
     form.graphWindow->menu->savePictureAction()->trigger();
     EXPECT_EQ(caption, QStringLiteral("Save picture"));
     EXPECT_TRUE(proposed.endsWith(QStringLiteral("sirius-over-time-1894.3.png")))

@@ -8,8 +8,11 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRadioButton>
+#include <QSaveFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -57,13 +60,18 @@ struct FileDialogStub {
     QString answer;
     QString proposed;
     QString filter;
+    QString offeredFilter; // the file type the dialog opens with
+    QString chosenFilter;  // the file type the user chooses; empty: the offered one
     int calls = 0;
     FileSaver::SaveFileNameAsker asker() {
         return [this](QWidget*, const QString&, const QString& proposedPath,
-                      const QString& filterText) {
+                      const QString& filterText, QString* selectedFilter) {
             ++calls;
             proposed = proposedPath;
             filter = filterText;
+            offeredFilter = selectedFilter != nullptr ? *selectedFilter : QString();
+            if (selectedFilter != nullptr && !chosenFilter.isEmpty())
+                *selectedFilter = chosenFilter;
             return answer;
         };
     }
@@ -117,21 +125,25 @@ TEST_F(SkyViewMenuTest, OffersItsActionsTheWindowHoldsTheShortcutsOf) {
         texts << action->text();
     // The lesson's entries after a separator, then, after another, the
     // window's submenus "Größe" (ZoomWindowTest) and "Sprache" (LanguageSwitchTest).
-    ASSERT_EQ(
-        texts,
-        (QStringList{QStringLiteral("Bild &kopieren"), QStringLiteral("Bild &speichern …"),
-                     QStringLiteral("V&ideo exportieren …"), QStringLiteral("Daten &exportieren …"),
-                     QString(), QStringLiteral("&Verlauf …"), QStringLiteral("&Gehe zu Jahr …"),
-                     QStringLiteral("S&pringe zu"), QString(), QStringLiteral("G&röße"),
-                     QStringLiteral("Spr&ache")}));
-    EXPECT_TRUE(actions[4]->isSeparator());
-    EXPECT_TRUE(actions[8]->isSeparator());
-    EXPECT_EQ(actions[9]->menu(), form->zoomMenu);
+    ASSERT_EQ(texts,
+              (QStringList{QStringLiteral("Bild &kopieren"), QStringLiteral("Bild &speichern …"),
+                           QStringLiteral("V&ideo exportieren …"), QStringLiteral("&Drucken …"),
+                           QStringLiteral("Daten &exportieren …"), QString(),
+                           QStringLiteral("&Beschriftung"), QString(), QStringLiteral("&Verlauf …"),
+                           QStringLiteral("&Gehe zu Jahr …"), QStringLiteral("S&pringe zu"),
+                           QString(), QStringLiteral("G&röße"), QStringLiteral("Spr&ache")}));
+    EXPECT_TRUE(actions[5]->isSeparator());
+    EXPECT_TRUE(actions[6]->isCheckable());
+    EXPECT_FALSE(actions[6]->isChecked());
+    EXPECT_TRUE(actions[7]->isSeparator());
+    EXPECT_TRUE(actions[11]->isSeparator());
+    EXPECT_EQ(actions[12]->menu(), form->zoomMenu);
     EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     EXPECT_EQ(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-    EXPECT_EQ(actions[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
-    EXPECT_EQ(actions[5]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
-    for (QAction* action : {actions[0], actions[1], actions[3], actions[5]})
+    EXPECT_EQ(actions[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_EQ(actions[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    EXPECT_EQ(actions[8]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    for (QAction* action : {actions[0], actions[1], actions[3], actions[4], actions[8]})
         EXPECT_TRUE(form->actions().contains(action)) << action->text().toStdString();
     EXPECT_FALSE(menu->isVisible());
 }
@@ -200,7 +212,81 @@ TEST_F(SkyViewMenuTest, ExportWritesTheWholeTable) {
     EXPECT_EQ(QFileInfo(dialog.proposed).fileName(), QStringLiteral("sirius-tabelle.csv"));
     QFile written(dialog.answer);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), tableCsv(form->ephemeris(), QLocale()));
+    EXPECT_EQ(written.readAll(), tableCsv(form->ephemeris(), csvFormFor(QLocale())));
+}
+
+// Both forms are offered as file types, the locale's first; the type the user
+// chooses decides the form written.
+TEST_F(SkyViewMenuTest, ExportWritesTheFormOfTheChosenFileType) {
+    const QString comma = QStringLiteral("CSV (Komma, Punkt) (*.csv)");
+    const QString semicolon = QStringLiteral("CSV (Semikolon, Dezimalkomma) (*.csv)");
+    struct Case {
+        QLocale locale;
+        QString offered;
+        QString chosen; // empty: the one offered
+        CsvForm written;
+    };
+    const Case cases[] = {
+        {QLocale::c(), comma, {}, CsvForm::CommaPoint},
+        {QLocale(QLocale::German, QLocale::Germany), semicolon, {}, CsvForm::SemicolonDecimalComma},
+        {QLocale::c(), comma, semicolon, CsvForm::SemicolonDecimalComma},
+        {QLocale(QLocale::German, QLocale::Germany), semicolon, comma, CsvForm::CommaPoint},
+    };
+    const QLocale before;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.chosen.toStdString());
+        QLocale::setDefault(c.locale);
+        dialog.answer = folder.filePath(QStringLiteral("tabelle.csv"));
+        dialog.chosenFilter = c.chosen;
+        menu->exportTableAction()->trigger();
+        EXPECT_EQ(dialog.filter, comma + QStringLiteral(";;") + semicolon);
+        EXPECT_EQ(dialog.offeredFilter, c.offered);
+        QFile written(dialog.answer);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), tableCsv(form->ephemeris(), c.written));
+    }
+    QLocale::setDefault(before);
+}
+
+// A failed write does not move the dialog to the folder that failed.
+TEST_F(SkyViewMenuTest, AfterAFailedSaveTheDialogOpensInTheLastFolderThatWorked) {
+    for (QAction* action : {menu->savePictureAction(), menu->exportTableAction()}) {
+        SCOPED_TRACE(action->text().toStdString());
+        dialog.answer = folder.filePath(QStringLiteral("gut.csv"));
+        action->trigger();
+        {
+            MessageBoxes messages;
+            dialog.answer = folder.filePath(QStringLiteral("fehlt/bild.png"));
+            action->trigger();
+            ASSERT_EQ(messages.texts.size(), 1);
+        }
+        dialog.answer.clear();
+        action->trigger();
+        EXPECT_EQ(QFileInfo(dialog.proposed).absolutePath(), QDir(folder.path()).absolutePath());
+    }
+}
+
+// "Beschriftung" draws the labels into the frame, so the copied picture has
+// them; off again, the frame is the very one drawn without them.
+TEST_F(SkyViewMenuTest, LabelsGoIntoTheFrameAndOffLeaveItAsBefore) {
+    for (QRadioButton* mode : {form->properMotionMode, form->coupledMode, form->ellipseMode}) {
+        SCOPED_TRACE(mode->objectName().toStdString());
+        enter(mode);
+        const QImage without = bufferOnShow().copy();
+        ASSERT_FALSE(menu->labelsAction()->isChecked());
+        menu->labelsAction()->trigger();
+        ASSERT_TRUE(form->labelsShown());
+        EXPECT_FALSE(samePicture(bufferOnShow(), without));
+        QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_TRUE(samePicture(clipboardImage(), bufferOnShow()));
+        // The next frame step carries them too.
+        form->timeBar->setValue(form->timeBar->value() + 1);
+        const QImage next = bufferOnShow().copy();
+        menu->labelsAction()->trigger();
+        EXPECT_FALSE(samePicture(bufferOnShow(), next));
+        form->timeBar->setValue(form->timeBar->value() - 1);
+        EXPECT_TRUE(samePicture(bufferOnShow(), without));
+    }
 }
 
 TEST_F(SkyViewMenuTest, DialogCancelledWritesNothing) {
@@ -316,7 +402,7 @@ TEST(SkyViewMenuPicture, CopyKeepsEveryDevicePixel) {
     frame.setDotsPerMeterY(3780);
     QWidget window;
     EphemerisTable table;
-    SkyViewMenu menu(window, {}, table, [&] { return FrameOnShow{&frame, {}, 1, 0}; });
+    SkyViewMenu menu(window, {}, table, [&] { return FrameOnShow{&frame, {}, 1, 0, {}, {}, false}; });
     menu.copyPictureAction()->trigger();
     const QImage copied = clipboardImage();
     EXPECT_EQ(copied.size(), QSize(80, 140));
