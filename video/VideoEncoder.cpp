@@ -30,11 +30,12 @@ constexpr const char* kPreset = "fast";
 // little above its default of 23, for the charts' thin lines and small text.
 constexpr const char* kConstantRateFactor = "20";
 // Frames x264 holds to plan its frame types and rates (its "fast" preset: 30).
-// Each is a whole picture, several megabytes at 1080 pixels high (the orbit
-// view is 1890 wide there), and each of its threads keeps more: 10 keeps an
-// export of that size within a few hundred megabytes less, at a cost in file
-// size that stays small for pictures that change as little as a chart's.
-constexpr const char* kLookaheadFrames = "10";
+// Each is a whole picture with its planes for motion search, some ten
+// megabytes at 1080 pixels high (the orbit view is 1890 wide there), and each
+// of its threads keeps more: 3 keeps an export of that size below 250 MB in
+// all, at no cost in file size for pictures that change as little as a
+// chart's (measured: 10 frames, 288 MB and a file 3 % larger).
+constexpr const char* kLookaheadFrames = "3";
 // x264's frame threads, each with pictures of its own (by default one and a
 // half per core). Two keep both cores of a small machine busy.
 constexpr int kEncoderThreads = 2;
