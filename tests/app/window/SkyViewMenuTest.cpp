@@ -402,7 +402,8 @@ TEST(SkyViewMenuPicture, CopyKeepsEveryDevicePixel) {
     frame.setDotsPerMeterY(3780);
     QWidget window;
     EphemerisTable table;
-    SkyViewMenu menu(window, {}, table, [&] { return FrameOnShow{&frame, {}, 1, 0, {}, {}, false}; });
+    SkyViewMenu menu(window, {}, table,
+                     [&] { return FrameOnShow{&frame, {}, 1, 0, {}, {}, false}; });
     menu.copyPictureAction()->trigger();
     const QImage copied = clipboardImage();
     EXPECT_EQ(copied.size(), QSize(80, 140));
