@@ -18,7 +18,12 @@ using sirius::kLayoutContentSize;
 using sirius::MainWindow;
 
 // The whole start-up, from creating the window until "Simulation" can be
-// clicked: the table, the charts, the buffers and the first frame.
+// clicked: the table, the charts, the buffers and the first frame. Compare it
+// with BM_EphemerisTable/ of the same run, the table alone (with
+// --benchmark_enable_random_interleaving, so that both meet the machine in
+// the same state). The pictures are drawn at the screen's device pixel ratio:
+// for ratio 2, run with
+// QT_QPA_PLATFORM=offscreen:configfile=tests/support/offscreen-1280x1024-dpr2.json.
 void BM_StartUp(benchmark::State& state) {
     for (auto _ : state) {
         auto form = std::make_unique<MainWindow>();

@@ -97,7 +97,6 @@ QImage drawPage(const InformationText& text, double devicePixelRatio) {
         blankPicture(QSize(kInformationPictureWidth, kInformationPictureHeight), devicePixelRatio);
     picture.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
     picture.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
-    picture.fill(Qt::white);
 
     QPainter painter(&picture);
     paintInLogicalPixels(painter);

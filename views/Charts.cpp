@@ -73,6 +73,8 @@ constexpr int kAxisTickHalfLength = 3; // a tick is 7 px long, centred on its ax
 constexpr QRect kAxisOneBox(QPoint(472, 247), QPoint(476, 255)); // under the first tick
 constexpr QRect kAxisUnitBox(QPoint(632, 247), QPoint(676, 260));
 
+} // namespace
+
 struct ChartLabels {
     ChartLabel trackNorth, trackWest, orbitNorth, orbitWest;
     std::array<ChartLabel, 4> scaleDigits; // "0", "10", "20", "30"
@@ -80,6 +82,8 @@ struct ChartLabels {
     ChartLabel axisOne;                    // bold "1" under the first tick right of the origin
     ChartLabel axisUnit;                   // "BogSek" under the horizontal axis
 };
+
+namespace {
 
 // Centre of a glyph box given by its first and last pixel on each axis.
 QPointF boxCentre(const QRect& box) {
@@ -309,9 +313,55 @@ void prepareInk(QPainter& painter) {
     painter.setPen(pen);
 }
 
+TrackContents contentsOf(TrackChart chart) {
+    switch (chart) {
+    case TrackChart::CentreLine:
+        return {.centreLine = CentreLine::Dark, .siriusAPath = false, .siriusBPath = false};
+    case TrackChart::SiriusAPath:
+        return {.centreLine = CentreLine::Light, .siriusAPath = true, .siriusBPath = false};
+    case TrackChart::BothPaths:
+        return {.centreLine = CentreLine::None, .siriusAPath = true, .siriusBPath = true};
+    case TrackChart::BothPathsAndCentre:
+        return {.centreLine = CentreLine::Light, .siriusAPath = true, .siriusBPath = true};
+    }
+    return {.centreLine = CentreLine::None, .siriusAPath = false, .siriusBPath = false};
+}
+
+OrbitContents contentsOf(OrbitChart chart) {
+    switch (chart) {
+    case OrbitChart::CompassOnly:
+        return {.ellipses = false, .axes = false, .centreMark = false};
+    case OrbitChart::Ellipses:
+        return {.ellipses = true, .axes = false, .centreMark = true};
+    case OrbitChart::EllipsesWithAxes:
+        return {.ellipses = true, .axes = true, .centreMark = false};
+    }
+    return {.ellipses = false, .axes = false, .centreMark = false};
+}
+
+// What is drawn before the paths and does not depend on the table.
+QImage drawTrackGround(double ratio) {
+    return blankPicture(QSize(kTrackViewWidth, kTrackViewHeight), ratio);
+}
+
+QImage drawOrbitGround(const OrbitContents& contents, const ChartLabels& labels, double ratio) {
+    QImage chart = blankPicture(QSize(kOrbitViewWidth, kOrbitViewHeight), ratio);
+    if (contents.axes) {
+        QPainter painter(&chart);
+        paintInLogicalPixels(painter);
+        prepareInk(painter);
+        drawAxes(painter, labels);
+    }
+    return chart;
+}
+
 QImage drawTrackChart(const TrackContents& contents, const ChartPaths& paths,
-                      const ChartLabels& labels, double ratio) {
-    QImage chart = blankPicture(QSize(kTrackViewWidth, kTrackViewHeight), ratio);
+                      const ChartLabels& labels, double ratio, QImage ground) {
+    // A ground of the chart's size and ratio, as drawTrackGround drew it;
+    // anything else (none given) is drawn anew.
+    QImage chart = isPictureFor(ground, QSize(kTrackViewWidth, kTrackViewHeight), ratio)
+                       ? std::move(ground)
+                       : drawTrackGround(ratio);
     QPainter painter(&chart);
     paintInLogicalPixels(painter);
     prepareInk(painter);
@@ -328,13 +378,13 @@ QImage drawTrackChart(const TrackContents& contents, const ChartPaths& paths,
 }
 
 QImage drawOrbitChart(const OrbitContents& contents, const ChartPaths& paths,
-                      const ChartLabels& labels, double ratio) {
-    QImage chart = blankPicture(QSize(kOrbitViewWidth, kOrbitViewHeight), ratio);
+                      const ChartLabels& labels, double ratio, QImage ground) {
+    QImage chart = isPictureFor(ground, QSize(kOrbitViewWidth, kOrbitViewHeight), ratio)
+                       ? std::move(ground)
+                       : drawOrbitGround(contents, labels, ratio);
     QPainter painter(&chart);
     paintInLogicalPixels(painter);
     prepareInk(painter);
-    if (contents.axes)
-        drawAxes(painter, labels);
     if (contents.ellipses) {
         drawPath(painter, paths.orbitA, kSiriusAPath);
         drawPath(painter, paths.orbitB, kSiriusBPath);
@@ -347,61 +397,50 @@ QImage drawOrbitChart(const OrbitContents& contents, const ChartPaths& paths,
 
 } // namespace
 
+ChartLettering::ChartLettering(double devicePixelRatio)
+    : ratio_(pictureRatio(devicePixelRatio)),
+      labels_(std::make_unique<const ChartLabels>(makeLabels(ratio_))) {}
+
+ChartLettering::~ChartLettering() = default;
+ChartLettering::ChartLettering(ChartLettering&&) noexcept = default;
+ChartLettering& ChartLettering::operator=(ChartLettering&&) noexcept = default;
+
+QImage ChartLettering::drawGround(TrackChart) const {
+    return drawTrackGround(ratio_);
+}
+
+QImage ChartLettering::drawGround(OrbitChart chart) const {
+    return drawOrbitGround(contentsOf(chart), *labels_, ratio_);
+}
+
 struct ChartPainter::Prepared {
-    double ratio;
     ChartPaths paths;
-    ChartLabels labels;
+    ChartLettering lettering;
 };
 
-ChartPainter::ChartPainter(const EphemerisTable& table, double devicePixelRatio) {
-    const double ratio = pictureRatio(devicePixelRatio);
-    prepared_ =
-        std::make_unique<const Prepared>(Prepared{ratio, makePaths(table), makeLabels(ratio)});
-}
+ChartPainter::ChartPainter(const EphemerisTable& table, double devicePixelRatio)
+    : ChartPainter(table, ChartLettering(devicePixelRatio)) {}
+
+ChartPainter::ChartPainter(const EphemerisTable& table, ChartLettering lettering)
+    : prepared_(
+          std::make_unique<const Prepared>(Prepared{makePaths(table), std::move(lettering)})) {}
 
 ChartPainter::~ChartPainter() = default;
 
 double ChartPainter::ratio() const {
-    return prepared_->ratio;
+    return prepared_->lettering.ratio();
 }
 
-QImage ChartPainter::draw(TrackChart chart) const {
-    const auto& [ratio, paths, labels] = *prepared_;
-    switch (chart) {
-    case TrackChart::CentreLine:
-        return drawTrackChart(
-            {.centreLine = CentreLine::Dark, .siriusAPath = false, .siriusBPath = false}, paths,
-            labels, ratio);
-    case TrackChart::SiriusAPath:
-        return drawTrackChart(
-            {.centreLine = CentreLine::Light, .siriusAPath = true, .siriusBPath = false}, paths,
-            labels, ratio);
-    case TrackChart::BothPaths:
-        return drawTrackChart(
-            {.centreLine = CentreLine::None, .siriusAPath = true, .siriusBPath = true}, paths,
-            labels, ratio);
-    case TrackChart::BothPathsAndCentre:
-        return drawTrackChart(
-            {.centreLine = CentreLine::Light, .siriusAPath = true, .siriusBPath = true}, paths,
-            labels, ratio);
-    }
-    return {};
+QImage ChartPainter::draw(TrackChart chart, QImage ground) const {
+    const ChartLettering& lettering = prepared_->lettering;
+    return drawTrackChart(contentsOf(chart), prepared_->paths, *lettering.labels_,
+                          lettering.ratio(), std::move(ground));
 }
 
-QImage ChartPainter::draw(OrbitChart chart) const {
-    const auto& [ratio, paths, labels] = *prepared_;
-    switch (chart) {
-    case OrbitChart::CompassOnly:
-        return drawOrbitChart({.ellipses = false, .axes = false, .centreMark = false}, paths,
-                              labels, ratio);
-    case OrbitChart::Ellipses:
-        return drawOrbitChart({.ellipses = true, .axes = false, .centreMark = true}, paths, labels,
-                              ratio);
-    case OrbitChart::EllipsesWithAxes:
-        return drawOrbitChart({.ellipses = true, .axes = true, .centreMark = false}, paths, labels,
-                              ratio);
-    }
-    return {};
+QImage ChartPainter::draw(OrbitChart chart, QImage ground) const {
+    const ChartLettering& lettering = prepared_->lettering;
+    return drawOrbitChart(contentsOf(chart), prepared_->paths, *lettering.labels_,
+                          lettering.ratio(), std::move(ground));
 }
 
 ChartPictures drawCharts(const EphemerisTable& table, double devicePixelRatio) {

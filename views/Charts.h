@@ -26,6 +26,8 @@ struct ChartPictures {
     QImage compassOnlyChart, ellipsesChart, ellipsesWithAxesChart;                     // orbit view
 };
 
+class ChartLettering;
+
 // The charts of the computed table at one ratio of device pixels to logical
 // pixels, each drawn when asked: the paths through the table's rows and the
 // letters for the ratio are prepared once, when the painter is made. The
@@ -42,18 +44,50 @@ struct ChartPictures {
 class ChartPainter {
 public:
     explicit ChartPainter(const EphemerisTable& table, double devicePixelRatio = 1.0);
+    // With letters made beforehand, at their ratio.
+    ChartPainter(const EphemerisTable& table, ChartLettering lettering);
     ~ChartPainter();
     ChartPainter(const ChartPainter&) = delete;
     ChartPainter& operator=(const ChartPainter&) = delete;
 
-    QImage draw(TrackChart chart) const;
-    QImage draw(OrbitChart chart) const;
+    // Over `ground`, the chart's part that the table does not decide, when it
+    // was drawn for this chart at this ratio (ChartLettering::drawGround);
+    // without one the ground is drawn first. The picture is the same.
+    QImage draw(TrackChart chart, QImage ground = {}) const;
+    QImage draw(OrbitChart chart, QImage ground = {}) const;
     // The ratio the charts are drawn at: pictureRatio of the one asked for.
     double ratio() const;
 
 private:
     struct Prepared;
     std::unique_ptr<const Prepared> prepared_;
+};
+
+struct ChartLabels;
+
+// The letters of the charts at one ratio, sized and placed, and what each
+// chart shows before the table's paths: its blank picture, with the axes and
+// their letters on the chart that has them. None of it depends on the table,
+// so it can be made while the table is computed, on another thread: a
+// lettering is used by one thread at a time, and handed over whole.
+class ChartLettering {
+public:
+    explicit ChartLettering(double devicePixelRatio = 1.0);
+    ~ChartLettering();
+    ChartLettering(ChartLettering&&) noexcept;
+    ChartLettering& operator=(ChartLettering&&) noexcept;
+    ChartLettering(const ChartLettering&) = delete;
+    ChartLettering& operator=(const ChartLettering&) = delete;
+
+    // pictureRatio of the one asked for.
+    double ratio() const { return ratio_; }
+    QImage drawGround(TrackChart chart) const;
+    QImage drawGround(OrbitChart chart) const;
+
+private:
+    friend class ChartPainter;
+    double ratio_;
+    std::unique_ptr<const ChartLabels> labels_;
 };
 
 // All seven charts at once, as ChartPainter draws them.

@@ -11,16 +11,20 @@ SkyViews::SkyViews(FrameSurface& orbitSurface, FrameSurface& trackSurface)
     : orbitSurface_(orbitSurface), trackSurface_(trackSurface), trackMarkerA_(kTrackRadiusA),
       trackMarkerB_(kTrackRadiusB), orbitMarkerA_(kOrbitRadiusA), orbitMarkerB_(kOrbitRadiusB) {}
 
-void SkyViews::createOrbitBuffer(int width, int height, double devicePixelRatio) {
+void SkyViews::createOrbitBuffer(int width, int height, double devicePixelRatio, QImage blank) {
     const double ratio = pictureRatio(devicePixelRatio);
-    orbitBuffer_ = blankPicture(QSize(width, height), ratio);
+    orbitBuffer_ = isPictureFor(blank, QSize(width, height), ratio)
+                       ? std::move(blank)
+                       : blankPicture(QSize(width, height), ratio);
     orbitMarkerA_ = MarkerShape(kOrbitRadiusA, ratio);
     orbitMarkerB_ = MarkerShape(kOrbitRadiusB, ratio);
 }
 
-void SkyViews::createTrackBuffer(int width, int height, double devicePixelRatio) {
+void SkyViews::createTrackBuffer(int width, int height, double devicePixelRatio, QImage blank) {
     const double ratio = pictureRatio(devicePixelRatio);
-    trackBuffer_ = blankPicture(QSize(width, height), ratio);
+    trackBuffer_ = isPictureFor(blank, QSize(width, height), ratio)
+                       ? std::move(blank)
+                       : blankPicture(QSize(width, height), ratio);
     trackMarkerA_ = MarkerShape(kTrackRadiusA, ratio);
     trackMarkerB_ = MarkerShape(kTrackRadiusB, ratio);
 }

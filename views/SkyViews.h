@@ -43,9 +43,11 @@ public:
 
     // Created at start-up, from the sizes (logical pixels) of the views that
     // show them and the ratio of device pixels to logical pixels they are shown
-    // at; made anew, blank, whenever that ratio changes.
-    void createOrbitBuffer(int width, int height, double devicePixelRatio = 1.0);
-    void createTrackBuffer(int width, int height, double devicePixelRatio = 1.0);
+    // at; made anew, blank, whenever that ratio changes. `blank`, a
+    // blankPicture made beforehand (on another thread, say), is taken when it
+    // is one for that size and ratio.
+    void createOrbitBuffer(int width, int height, double devicePixelRatio = 1.0, QImage blank = {});
+    void createTrackBuffer(int width, int height, double devicePixelRatio = 1.0, QImage blank = {});
     // At program end; from then on the draw routines draw nothing.
     void releaseBuffers();
     // Null while the buffer does not exist.

@@ -79,6 +79,12 @@ QImage blankPicture(QSize logicalSize, double ratio) {
     return picture;
 }
 
+bool isPictureFor(const QImage& picture, QSize logicalSize, double ratio) {
+    return !picture.isNull() && picture.devicePixelRatio() == pictureRatio(ratio) &&
+           picture.size() == pictureDeviceSize(logicalSize, ratio) &&
+           picture.format() == kViewImageFormat;
+}
+
 int deviceLength(int logicalLength, double ratio) {
     if (logicalLength <= 0)
         return 0;

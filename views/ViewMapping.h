@@ -72,6 +72,9 @@ QSize pictureDeviceSize(QSize logicalSize, double ratio);
 // in kViewImageFormat, pictureDeviceSize device pixels, and saying
 // pictureRatio(ratio) in its devicePixelRatio. Empty for an empty size.
 QImage blankPicture(QSize logicalSize, double ratio);
+// Whether `picture` has the device size and ratio that blankPicture gives
+// for `logicalSize` and `ratio`.
+bool isPictureFor(const QImage& picture, QSize logicalSize, double ratio);
 
 // Whole device pixels for something `logicalLength` logical pixels long (a
 // line's width, a marker's side) at `ratio`: the nearest whole number, halves to

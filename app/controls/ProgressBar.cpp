@@ -1,7 +1,9 @@
 #include "controls/ProgressBar.h"
 
+#include <QEvent>
 #include <QStyle>
 #include <QStyleOptionProgressBar>
+#include <algorithm>
 
 namespace sirius {
 
@@ -10,20 +12,60 @@ ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent) {
 }
 
 void ProgressBar::showPosition(int position) {
-    const Look before = look();
+    const Look before = look(value());
     setValue(position);
-    if (!(look() == before))
+    const Look after = look(position);
+    if (after == before || paintedValue_ == position)
+        return; // nothing new to show, or the toolkit's bar has repainted by itself
+    const bool fillsRightward = orientation() == Qt::Horizontal && !invertedAppearance() &&
+                                layoutDirection() == Qt::LeftToRight;
+    if (!fillsRightward || after.started != before.started || after.complete != before.complete) {
         repaint();
+        return;
+    }
+    // Only the end of the fill moves: the styles draw the filled part and the
+    // empty one the same on either side of it, and shade its edge within a few
+    // pixels of it. Painting just that span is most of the saving: the bar is
+    // painted a few hundred times in a row during the computation.
+    constexpr int kEdgeShading = 4; // [logical px] on each side of the moving end
+    const int from = contents().left() + std::min(before.filledPixels, after.filledPixels);
+    const int to = contents().left() + std::max(before.filledPixels, after.filledPixels);
+    repaint(QRect(QPoint(from - kEdgeShading, 0), QPoint(to + kEdgeShading, height() - 1)));
 }
 
-ProgressBar::Look ProgressBar::look() const {
-    QStyleOptionProgressBar option;
-    initStyleOption(&option);
-    const QRect contents = style()->subElementRect(QStyle::SE_ProgressBarContents, &option, this);
+void ProgressBar::paintEvent(QPaintEvent* event) {
+    QProgressBar::paintEvent(event);
+    paintedValue_ = value();
+}
+
+void ProgressBar::resizeEvent(QResizeEvent* event) {
+    contents_.reset();
+    QProgressBar::resizeEvent(event);
+}
+
+void ProgressBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        contents_.reset();
+    QProgressBar::changeEvent(event);
+}
+
+QRect ProgressBar::contents() const {
+    if (!contents_) {
+        QStyleOptionProgressBar option;
+        initStyleOption(&option);
+        contents_ = style()->subElementRect(QStyle::SE_ProgressBarContents, &option, this);
+    }
+    return *contents_;
+}
+
+// The styles fill whole logical pixels, at every device pixel ratio.
+ProgressBar::Look ProgressBar::look(int position) const {
+    const QRect area = contents();
+    const qint64 length = orientation() == Qt::Horizontal ? area.width() : area.height();
     const qint64 range = qint64(maximum()) - minimum();
-    const qint64 done = qint64(value()) - minimum();
-    const int filled = range > 0 ? static_cast<int>(done * contents.width() / range) : 0;
-    return {filled, done > 0, value() >= maximum()};
+    const qint64 done = qint64(position) - minimum();
+    const int filled = range > 0 ? static_cast<int>(done * length / range) : 0;
+    return {filled, done > 0, position >= maximum()};
 }
 
 } // namespace sirius

@@ -24,6 +24,7 @@
 #include "lesson/GraphWindow.h"
 #include "lesson/LessonTools.h"
 #include "startup/LanguageSwitch.h"
+#include "startup/WorkerThread.h"
 #include "window/LanguageMenu.h"
 #include "window/SkyViewMenu.h"
 #include "window/WindowCharts.h"
@@ -191,7 +192,8 @@ PaintBox* makePaintBox(QWidget* parent, const char* designName, const QRect& pla
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent), table_(std::make_unique<EphemerisTable>()) {
+    : QWidget(parent), table_(std::make_unique<EphemerisTable>()),
+      worker_(WorkerThread::of(*QCoreApplication::instance())) {
     setObjectName(QStringLiteral("Form1"));
     setFont(windowFont());
     // The one colour that is not a sheet rule: a sheet paints a plain QWidget's
@@ -230,15 +232,17 @@ MainWindow::MainWindow(QWidget* parent)
     buildKeyboardAccess();
     describeForAccessibility();
     charts_ = std::make_unique<WindowCharts>(
-        *table_, std::vector<WindowCharts::Chart>{
-                     {centreLineChart, TrackChart::CentreLine},
-                     {siriusAPathChart, TrackChart::SiriusAPath},
-                     {bothPathsChart, TrackChart::BothPaths},
-                     {bothPathsAndCentreChart, TrackChart::BothPathsAndCentre},
-                     {compassOnlyChart, OrbitChart::CompassOnly},
-                     {ellipsesChart, OrbitChart::Ellipses},
-                     {ellipsesWithAxesChart, OrbitChart::EllipsesWithAxes},
-                 });
+        *table_,
+        std::vector<WindowCharts::Chart>{
+            {centreLineChart, TrackChart::CentreLine},
+            {siriusAPathChart, TrackChart::SiriusAPath},
+            {bothPathsChart, TrackChart::BothPaths},
+            {bothPathsAndCentreChart, TrackChart::BothPathsAndCentre},
+            {compassOnlyChart, OrbitChart::CompassOnly},
+            {ellipsesChart, OrbitChart::Ellipses},
+            {ellipsesWithAxesChart, OrbitChart::EllipsesWithAxes},
+        },
+        worker_);
 
     // The layout is recorded as designed, before anything is fitted to the
     // fonts at hand; only the background follows the window's size.
@@ -504,8 +508,8 @@ void MainWindow::retranslate() {
     if (!informationLanguage_ || *informationLanguage_ != language()) {
         drawInformationPage();
         // Read from the same file as the picture, so an edit of it changes both.
-        informationPicture->setReadingText(informationReadingText(
-            informationTextFile(language() == Language::English ? u"en" : u"de")));
+        informationPicture->setReadingText(
+            informationReadingText(informationTextFile(informationLanguageCode())));
     }
     if (zoom_ != nullptr)
         fitProgressCaption(); // made in the constructor after the zoom

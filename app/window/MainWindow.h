@@ -12,9 +12,12 @@
 #include "controls/Label.h"
 #include "startup/Language.h"
 
+#include <QImage>
 #include <QWidget>
+#include <future>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QPushButton;
 
@@ -37,6 +40,7 @@ class SkyViewDescriber;
 class SkyViewMenu;
 class WindowCharts;
 class WindowZoom;
+class WorkerThread;
 class ZoomMenu;
 class FocusRing;
 struct FrameOnShow;
@@ -287,8 +291,9 @@ private:
     void startUp();
     // The caption "Vorbereitung der Simulation" beside the progress bar.
     void fitProgressCaption();
-    // The information picture, at the drawing ratio.
+    // The information picture, at the drawing ratio, in the window's language.
     void drawInformationPage();
+    QStringView informationLanguageCode() const; // "de" or "en"
     // MainWindowModes.cpp
     void applyStarChoice();
     // MainWindowFrames.cpp: the frame of `row` in `mode`, with its chart drawn
@@ -300,6 +305,9 @@ private:
     // MainWindowZoom.cpp
     void onZoomChanged();
     void createBuffers();
+    // Starts making the blank frame buffers at the drawing ratio on the worker
+    // thread; createBuffers takes them.
+    void prepareBuffers();
     void redrawShownFrame();
 
     // The language the information picture was last drawn in.
@@ -309,6 +317,8 @@ private:
     std::unique_ptr<SkyViews> views_;
     std::unique_ptr<TimeNavigation> navigation_;
     std::unique_ptr<Animation> animation_;
+    WorkerThread& worker_;                                // the application's
+    std::future<std::pair<QImage, QImage>> blankBuffers_; // orbit and track, by prepareBuffers
     std::unique_ptr<WindowCharts> charts_;
     std::unique_ptr<WindowZoom> zoom_;
     int rowOnShow_ = kFirstShownRow; // the row and mode of the last frame drawn

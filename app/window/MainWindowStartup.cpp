@@ -37,6 +37,9 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::startUp() {
     background->setGeometry(rect());
+    // What the table does not decide is made on the other core meanwhile.
+    charts_->prepare(drawingRatio());
+    prepareBuffers();
     playback_.delayCount = delayCountForSpeed(speedBar->value());
     processMessages(); // paints the preparation screen before the computation
     showModePanels();

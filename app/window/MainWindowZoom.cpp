@@ -8,9 +8,12 @@
 #include "controls/ImageControl.h"
 #include "controls/PaintBox.h"
 #include "controls/ReadablePicture.h"
+#include "startup/WorkerThread.h"
 #include "window/MainWindow.h"
 #include "window/WindowCharts.h"
 #include "window/WindowZoom.h"
+
+#include <tuple>
 
 namespace sirius {
 
@@ -19,15 +22,30 @@ double MainWindow::drawingRatio() const {
     return pictureRatio(devicePixelRatioF() * zoom);
 }
 
-void MainWindow::drawInformationPage() {
-    informationLanguage_ = language();
-    informationPicture->setPicture(drawInformationPicture(
-        drawingRatio(), *informationLanguage_ == Language::English ? u"en" : u"de"));
+QStringView MainWindow::informationLanguageCode() const {
+    return language() == Language::English ? u"en" : u"de";
 }
 
+void MainWindow::drawInformationPage() {
+    informationLanguage_ = language();
+    informationPicture->setPicture(
+        drawInformationPicture(drawingRatio(), informationLanguageCode()));
+}
+
+void MainWindow::prepareBuffers() {
+    blankBuffers_ = worker_.run([ratio = drawingRatio()] {
+        return std::pair{blankPicture(QSize(kOrbitViewWidth, kOrbitViewHeight), ratio),
+                         blankPicture(QSize(kTrackViewWidth, kTrackViewHeight), ratio)};
+    });
+}
+
+// Blank pictures made for another ratio (a zoom chosen since) are not taken.
 void MainWindow::createBuffers() {
-    views_->createOrbitBuffer(kOrbitViewWidth, kOrbitViewHeight, drawingRatio());
-    views_->createTrackBuffer(kTrackViewWidth, kTrackViewHeight, drawingRatio());
+    QImage orbit, track;
+    if (blankBuffers_.valid())
+        std::tie(orbit, track) = blankBuffers_.get();
+    views_->createOrbitBuffer(kOrbitViewWidth, kOrbitViewHeight, drawingRatio(), std::move(orbit));
+    views_->createTrackBuffer(kTrackViewWidth, kTrackViewHeight, drawingRatio(), std::move(track));
 }
 
 // Runs inside the handler of a menu entry or a shortcut, which may run nested

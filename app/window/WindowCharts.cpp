@@ -2,22 +2,110 @@
 
 #include "ViewMapping.h"
 #include "controls/ImageControl.h"
+#include "startup/WorkerThread.h"
 
 #include <algorithm>
+#include <atomic>
+#include <numeric>
 
 namespace sirius {
 
-WindowCharts::WindowCharts(const EphemerisTable& table, std::vector<Chart> charts)
-    : table_(table), charts_(std::move(charts)) {}
+WindowCharts::WindowCharts(const EphemerisTable& table, std::vector<Chart> charts,
+                           WorkerThread& worker)
+    : table_(table), charts_(std::move(charts)), worker_(worker) {}
 
-WindowCharts::~WindowCharts() = default;
+namespace {
+
+// How many paths a chart has: what its drawing costs, once its ground is drawn.
+int pathCount(const std::variant<TrackChart, OrbitChart>& contents) {
+    if (const auto* track = std::get_if<TrackChart>(&contents)) {
+        switch (*track) {
+        case TrackChart::CentreLine:
+            return 1;
+        case TrackChart::SiriusAPath:
+        case TrackChart::BothPaths:
+            return 2;
+        case TrackChart::BothPathsAndCentre:
+            return 3;
+        }
+    }
+    return std::get<OrbitChart>(contents) == OrbitChart::CompassOnly ? 0 : 2;
+}
+
+} // namespace
+
+// A window closed during the start-up lets the preparation end first: it
+// needs the application's fonts.
+WindowCharts::~WindowCharts() {
+    if (preparation_.valid())
+        preparation_.wait();
+}
+
+void WindowCharts::prepare(double ratio) {
+    std::vector<std::variant<TrackChart, OrbitChart>> contents;
+    for (const Chart& chart : charts_)
+        contents.push_back(chart.contents);
+    preparation_ = worker_.run([ratio, contents = std::move(contents)] {
+        Preparation prepared{ChartLettering(ratio), ChartLettering(ratio), {}};
+        for (const auto& chart : contents)
+            prepared.grounds.push_back(std::visit(
+                [&](auto which) { return prepared.windowLettering.drawGround(which); }, chart));
+        return prepared;
+    });
+}
 
 void WindowCharts::drawAll(double ratio) {
     ratio_ = pictureRatio(ratio);
     painter_.reset();
     drawn_ = true;
+    if (preparation_.valid()) {
+        Preparation prepared = preparation_.get();
+        // A zoom chosen since the preparation began asks for another ratio.
+        if (prepared.windowLettering.ratio() == ratio_) {
+            drawOnTwoThreads(std::move(prepared));
+            return;
+        }
+    }
     for (const Chart& chart : charts_)
         draw(chart);
+}
+
+// Each chart is drawn whole by one of the two threads, over its ground: the
+// next chart goes to the thread that is free first, the costliest first, so
+// that both end at about the same time. The pictures are the same whichever
+// thread draws them.
+void WindowCharts::drawOnTwoThreads(Preparation prepared) {
+    std::vector<std::size_t> order(charts_.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        return pathCount(charts_[a].contents) > pathCount(charts_[b].contents);
+    });
+    std::vector<QImage> pictures(charts_.size());
+    std::vector<QImage>& grounds = prepared.grounds;
+    std::atomic<std::size_t> next{0};
+    auto drawWhatIsLeft = [&](const ChartPainter& painter) {
+        for (std::size_t k = next++; k < order.size(); k = next++) {
+            const std::size_t i = order[k];
+            pictures[i] =
+                std::visit([&](auto which) { return painter.draw(which, std::move(grounds[i])); },
+                           charts_[i].contents);
+        }
+    };
+    std::future<void> helper =
+        worker_.run([&, lettering = std::move(prepared.helperLettering)]() mutable {
+            const ChartPainter painter(table_, std::move(lettering));
+            drawWhatIsLeft(painter);
+        });
+    try {
+        painter_ = std::make_unique<ChartPainter>(table_, std::move(prepared.windowLettering));
+        drawWhatIsLeft(*painter_);
+    } catch (...) {
+        helper.wait(); // it uses what this frame owns
+        throw;
+    }
+    helper.get();
+    for (std::size_t i = 0; i < charts_.size(); ++i)
+        charts_[i].image->setPicture(std::move(pictures[i]));
 }
 
 void WindowCharts::setRatio(double ratio) {

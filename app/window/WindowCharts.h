@@ -4,6 +4,7 @@
 #include "Charts.h"
 #include "EphemerisTable.h"
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -12,6 +13,7 @@
 namespace sirius {
 
 class ImageControl;
+class WorkerThread;
 
 // The seven chart pictures in the window's image controls, drawn from the
 // table at the ratio of device pixels to logical pixels the views are shown
@@ -26,12 +28,18 @@ public:
         std::variant<TrackChart, OrbitChart> contents;
     };
 
-    WindowCharts(const EphemerisTable& table, std::vector<Chart> charts);
+    // `worker` draws beside this thread; it outlives the charts.
+    WindowCharts(const EphemerisTable& table, std::vector<Chart> charts, WorkerThread& worker);
     ~WindowCharts();
     WindowCharts(const WindowCharts&) = delete;
     WindowCharts& operator=(const WindowCharts&) = delete;
 
-    // All seven, once the table is computed.
+    // Starts on another thread what the charts need from before the table is
+    // computed (their letters and grounds at `ratio`); drawAll takes it if it
+    // draws at that ratio.
+    void prepare(double ratio);
+    // All seven, once the table is computed: with what prepare made, on this
+    // thread and another one at once.
     void drawAll(double ratio);
     // A new ratio: the charts whose controls are not hidden are drawn anew, the
     // others dropped. Before drawAll it only notes the ratio.
@@ -44,13 +52,23 @@ public:
     std::optional<std::variant<TrackChart, OrbitChart>> contentsOf(const ImageControl* image) const;
 
 private:
+    // A lettering for each of the two threads that draw, so that no font is
+    // used by two threads at once, and the grounds of the charts in their order.
+    struct Preparation {
+        ChartLettering windowLettering;
+        ChartLettering helperLettering;
+        std::vector<QImage> grounds;
+    };
     void draw(const Chart& chart);
+    void drawOnTwoThreads(Preparation prepared);
 
     const EphemerisTable& table_;
     std::vector<Chart> charts_;
+    WorkerThread& worker_;
     double ratio_ = 1.0;
     bool drawn_ = false;                    // drawAll has run
     std::unique_ptr<ChartPainter> painter_; // for ratio_, made when first needed
+    std::future<Preparation> preparation_;  // made by prepare, taken by drawAll
 };
 
 } // namespace sirius

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
@@ -915,6 +916,57 @@ TEST_P(FractionalChartsTest, EveryMarkerPositionLiesWithinAPixelOfItsPath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, FractionalChartsTest, ::testing::Values(1.25, 1.5, 2.5),
+                         [](const auto& info) {
+                             return "Percent" + std::to_string(static_cast<int>(
+                                                    std::nearbyint(100 * info.param)));
+                         });
+
+// The window makes the letters and the grounds on another thread while the
+// table is computed and draws over them afterwards: every chart is the one a
+// painter that makes everything itself draws, pixel for pixel, at whole and
+// fractional ratios. A ground of another ratio is not drawn over.
+class ChartGroundsTest : public ::testing::TestWithParam<double> {};
+
+TEST_P(ChartGroundsTest, LettersAndGroundsMadeOnAnotherThreadDrawTheSameCharts) {
+    const double ratio = GetParam();
+    const std::vector<TrackChart> trackCharts = {TrackChart::CentreLine, TrackChart::SiriusAPath,
+                                                 TrackChart::BothPaths,
+                                                 TrackChart::BothPathsAndCentre};
+    const std::vector<OrbitChart> orbitCharts = {OrbitChart::CompassOnly, OrbitChart::Ellipses,
+                                                 OrbitChart::EllipsesWithAxes};
+    struct Made {
+        ChartLettering lettering;
+        std::vector<QImage> trackGrounds, orbitGrounds;
+    };
+    Made made = std::async(std::launch::async, [&] {
+                    Made m{ChartLettering(ratio), {}, {}};
+                    for (const TrackChart chart : trackCharts)
+                        m.trackGrounds.push_back(m.lettering.drawGround(chart));
+                    for (const OrbitChart chart : orbitCharts)
+                        m.orbitGrounds.push_back(m.lettering.drawGround(chart));
+                    return m;
+                }).get();
+    EXPECT_EQ(made.lettering.ratio(), pictureRatio(ratio));
+    const ChartPainter handedOver(computedTable(), std::move(made.lettering));
+    const ChartPainter ownLetters(computedTable(), ratio);
+    for (std::size_t i = 0; i < trackCharts.size(); ++i) {
+        EXPECT_TRUE(handedOver.draw(trackCharts[i], std::move(made.trackGrounds[i])) ==
+                    ownLetters.draw(trackCharts[i]))
+            << "track chart " << i;
+    }
+    for (std::size_t i = 0; i < orbitCharts.size(); ++i) {
+        EXPECT_TRUE(handedOver.draw(orbitCharts[i], std::move(made.orbitGrounds[i])) ==
+                    ownLetters.draw(orbitCharts[i]))
+            << "orbit chart " << i;
+    }
+    // A ground made for twice the ratio, with the axes on it.
+    const ChartLettering other(2 * ratio);
+    EXPECT_TRUE(
+        ownLetters.draw(OrbitChart::Ellipses, other.drawGround(OrbitChart::EllipsesWithAxes)) ==
+        ownLetters.draw(OrbitChart::Ellipses));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, ChartGroundsTest, ::testing::Values(1.0, 1.25, 2.0),
                          [](const auto& info) {
                              return "Percent" + std::to_string(static_cast<int>(
                                                     std::nearbyint(100 * info.param)));

@@ -1,12 +1,14 @@
 // The progress bar of the preparation screen shows each new position at
 // once, repainting only when its picture changes: in the plain look and in
-// the program's visual style.
+// the program's visual style, at the screen's device pixel ratio (the runs
+// give 1 and 2).
 
 #include "controls/ProgressBar.h"
 
 #include "controls/VisualStyle.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -24,10 +26,22 @@ public:
     }
 };
 
-class ProgressBarTest : public ::testing::TestWithParam<bool> {};
+// What the screen shows of `area` of the window.
+QImage shownPart(QWidget& window, const QRect& area) {
+    const QImage whole = window.screen()->grabWindow(window.winId()).toImage();
+    const double scale = double(whole.width()) / window.width();
+    return whole.copy(
+        QRectF(QPointF(area.topLeft()) * scale, QSizeF(area.size()) * scale).toAlignedRect());
+}
+
+// The toolkit's own look; the program's visual style; and that style with a
+// colour for the filled part, as the preparation screen gives its bar.
+enum class Look { Plain, Styled, StyledWithChunkColour };
+
+class ProgressBarTest : public ::testing::TestWithParam<Look> {};
 
 TEST_P(ProgressBarTest, RepaintsAtOnceExactlyWhenThePictureChanges) {
-    if (GetParam()) {
+    if (GetParam() != Look::Plain) {
         QString reason;
         ASSERT_TRUE(applyVisualStyle(*qApp, QString::fromLatin1(kVisualStyleSheet), reason))
             << reason.toStdString();
@@ -37,6 +51,8 @@ TEST_P(ProgressBarTest, RepaintsAtOnceExactlyWhenThePictureChanges) {
     bar.setGeometry(8, 8, 217, 17);
     bar.setRange(0, 1530);
     bar.setValue(0);
+    if (GetParam() == Look::StyledWithChunkColour)
+        bar.setStyleSheet(QStringLiteral("QProgressBar::chunk { background: #804040; }"));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
@@ -51,11 +67,17 @@ TEST_P(ProgressBarTest, RepaintsAtOnceExactlyWhenThePictureChanges) {
         bar.showPosition(position);
         const bool painted = counter.paints != paintsBefore; // synchronously, no event loop
         QImage now = bar.grab().toImage();
-        counter.paints = paintsBefore + (painted ? 1 : 0); // grab() paints too
+        // The screen after the new position shows what it shows after the
+        // whole bar is painted again: no step is left unshown.
+        const QImage shown = shownPart(window, bar.geometry());
+        bar.repaint();
+        const QImage whole = shownPart(window, bar.geometry());
+        counter.paints = paintsBefore + (painted ? 1 : 0); // grab() and repaint() paint too
         const bool changed = now != last;
         pictureChanges += changed ? 1 : 0;
         repaints += painted ? 1 : 0;
         ASSERT_TRUE(painted || !changed) << "a new picture not shown at position " << position;
+        ASSERT_TRUE(shown == whole) << "the screen lags at position " << position;
         last = std::move(now);
     }
     EXPECT_EQ(bar.value(), 1530);
@@ -63,8 +85,19 @@ TEST_P(ProgressBarTest, RepaintsAtOnceExactlyWhenThePictureChanges) {
     EXPECT_LE(repaints, pictureChanges + 2); // at most the start and the end besides
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, ProgressBarTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Styled" : "Plain"; });
+INSTANTIATE_TEST_SUITE_P(Looks, ProgressBarTest,
+                         ::testing::Values(Look::Plain, Look::Styled, Look::StyledWithChunkColour),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case Look::Plain:
+                                 return "Plain";
+                             case Look::Styled:
+                                 return "Styled";
+                             case Look::StyledWithChunkColour:
+                                 return "StyledWithChunkColour";
+                             }
+                             return "";
+                         });
 
 } // namespace
 } // namespace sirius

@@ -5,13 +5,17 @@
 
 #include "CaptionChecks.h"
 #include "Charts.h"
+#include "ComputedTable.h"
 #include "DesignedLayout.h"
 #include "FormFixture.h"
 #include "InformationPicture.h"
 #include "PixelProbes.h"
 #include "ViewMapping.h"
+#include "controls/ImageControl.h"
 #include "controls/ReadablePicture.h"
+#include "startup/WorkerThread.h"
 #include "window/SkyViewMenu.h"
+#include "window/WindowCharts.h"
 #include "window/WindowZoom.h"
 #include "window/ZoomMenu.h"
 #include "window/ZoomSteps.h"
@@ -413,6 +417,38 @@ TEST(ZoomMenuTest, ShortcutsStepThroughTheSizes) {
     for (int i = 0; i < 20; ++i)
         QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(form.zoom().factor(), 0.5);
+}
+
+// The charts' letters and grounds are made for the ratio of the moment before
+// the table, and the charts drawn on two threads after it; a zoom chosen in
+// the message processing before the table asks for another ratio. Either way
+// every chart is the one a painter of the ratio asked for at the end draws.
+TEST(ChartsAfterTheTableTest, AreDrawnAtTheRatioOfTheEndAsOnePainterDrawsThem) {
+    QWidget parent;
+    std::vector<std::unique_ptr<ImageControl>> images;
+    std::vector<WindowCharts::Chart> charts;
+    const std::vector<std::variant<TrackChart, OrbitChart>> contents = {
+        TrackChart::CentreLine,         TrackChart::SiriusAPath, TrackChart::BothPaths,
+        TrackChart::BothPathsAndCentre, OrbitChart::CompassOnly, OrbitChart::Ellipses,
+        OrbitChart::EllipsesWithAxes};
+    for (const auto& chart : contents) {
+        images.push_back(std::make_unique<ImageControl>(&parent));
+        charts.push_back({images.back().get(), chart});
+    }
+    WindowCharts windowCharts(testing::computedTable(), charts, WorkerThread::of(*qApp));
+    for (const auto& [prepared, drawn] :
+         {std::pair{1.0, 1.0}, std::pair{2.0, 2.0}, std::pair{1.0, 1.25}}) {
+        SCOPED_TRACE(drawn);
+        windowCharts.prepare(prepared);
+        windowCharts.drawAll(drawn);
+        const ChartPainter painter(testing::computedTable(), drawn);
+        for (std::size_t i = 0; i < charts.size(); ++i) {
+            const QImage expected =
+                std::visit([&](auto chart) { return painter.draw(chart); }, contents[i]);
+            EXPECT_EQ(images[i]->picture().devicePixelRatio(), pictureRatio(drawn)) << i;
+            EXPECT_TRUE(images[i]->picture() == expected) << "chart " << i;
+        }
+    }
 }
 
 // --- A zoom change keeps everything -------------------------------------------
