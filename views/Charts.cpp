@@ -397,6 +397,16 @@ QImage drawOrbitChart(const OrbitContents& contents, const ChartPaths& paths,
 
 } // namespace
 
+int pathCount(TrackChart chart) {
+    const TrackContents contents = contentsOf(chart);
+    return (contents.centreLine != CentreLine::None ? 1 : 0) + (contents.siriusAPath ? 1 : 0) +
+           (contents.siriusBPath ? 1 : 0);
+}
+
+int pathCount(OrbitChart chart) {
+    return contentsOf(chart).ellipses ? 2 : 0;
+}
+
 ChartLettering::ChartLettering(double devicePixelRatio)
     : ratio_(pictureRatio(devicePixelRatio)),
       labels_(std::make_unique<const ChartLabels>(makeLabels(ratio_))) {}

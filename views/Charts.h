@@ -90,6 +90,11 @@ private:
     std::unique_ptr<const ChartLabels> labels_;
 };
 
+// How many paths a chart draws over its ground: most of what drawing it costs
+// once the ground is drawn.
+int pathCount(TrackChart chart);
+int pathCount(OrbitChart chart);
+
 // All seven charts at once, as ChartPainter draws them.
 ChartPictures drawCharts(const EphemerisTable& table, double devicePixelRatio = 1.0);
 

@@ -14,26 +14,6 @@ WindowCharts::WindowCharts(const EphemerisTable& table, std::vector<Chart> chart
                            WorkerThread& worker)
     : table_(table), charts_(std::move(charts)), worker_(worker) {}
 
-namespace {
-
-// How many paths a chart has: what its drawing costs, once its ground is drawn.
-int pathCount(const std::variant<TrackChart, OrbitChart>& contents) {
-    if (const auto* track = std::get_if<TrackChart>(&contents)) {
-        switch (*track) {
-        case TrackChart::CentreLine:
-            return 1;
-        case TrackChart::SiriusAPath:
-        case TrackChart::BothPaths:
-            return 2;
-        case TrackChart::BothPathsAndCentre:
-            return 3;
-        }
-    }
-    return std::get<OrbitChart>(contents) == OrbitChart::CompassOnly ? 0 : 2;
-}
-
-} // namespace
-
 // A window closed during the start-up lets the preparation end first: it
 // needs the application's fonts.
 WindowCharts::~WindowCharts() {
@@ -78,7 +58,10 @@ void WindowCharts::drawOnTwoThreads(Preparation prepared) {
     std::vector<std::size_t> order(charts_.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-        return pathCount(charts_[a].contents) > pathCount(charts_[b].contents);
+        auto paths = [](const auto& contents) {
+            return std::visit([](auto chart) { return pathCount(chart); }, contents);
+        };
+        return paths(charts_[a].contents) > paths(charts_[b].contents);
     });
     std::vector<QImage> pictures(charts_.size());
     std::vector<QImage>& grounds = prepared.grounds;
