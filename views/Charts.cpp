@@ -3,6 +3,7 @@
 #include "ChartText.h"
 #include "ThinPath.h"
 #include "ViewMapping.h"
+#include "WidePath.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -159,8 +160,8 @@ ChartPaths makePaths(const EphemerisTable& table) {
 // One logical pixel wide, and never less than one device pixel. At one device
 // pixel per logical pixel or fewer the path is a ThinPath on the device
 // pixels; at any higher ratio the pen is wider than a device pixel, and
-// QPainter strokes the whole polyline as one outline, whose coverage it
-// computes for the finer device pixels without losing ink.
+// QPainter strokes the whole polyline as one outline (WidePath), whose
+// coverage it computes for the finer device pixels without losing ink.
 void drawPath(QPainter& painter, const std::vector<QPointF>& points, const QColor& colour) {
     auto* picture = dynamic_cast<QImage*>(painter.device());
     const double ratio = painter.device()->devicePixelRatio();
@@ -183,7 +184,7 @@ void drawPath(QPainter& painter, const std::vector<QPointF>& points, const QColo
     QPen pen(colour);
     pen.setWidth(1);
     painter.setPen(pen);
-    painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+    strokeWidePath(painter, points);
     painter.restore();
 }
 
