@@ -22,7 +22,7 @@ constexpr int kStripeRows = 64; // [device px]
 // (A pen no wider than a device pixel goes to another stroker, which lays
 // each segment's ink against the one before.)
 bool strokesLocally(QPainter& painter, const std::vector<QPointF>& points) {
-    const QPen pen = painter.pen();
+    const QPen& pen = painter.pen();
     const QTransform& toDevice = painter.deviceTransform();
     const double deviceWidth =
         pen.widthF() * std::max(std::abs(toDevice.m11()), std::abs(toDevice.m22()));
