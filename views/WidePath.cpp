@@ -1,5 +1,6 @@
 #include "WidePath.h"
 
+#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -30,8 +31,9 @@ bool strokesLocally(QPainter& painter, const std::vector<QPointF>& points) {
         return std::isfinite(p.x()) && std::isfinite(p.y());
     });
     // A polyline that ends where it begins is stroked as closed, with a join
-    // for its caps.
-    return painter.paintEngine() != nullptr &&
+    // for its caps. The stripes are rows of a picture's own pixels.
+    return dynamic_cast<const QImage*>(painter.device()) != nullptr &&
+           painter.paintEngine() != nullptr &&
            painter.paintEngine()->type() == QPaintEngine::Raster &&
            toDevice.type() <= QTransform::TxScale && pen.style() == Qt::SolidLine &&
            !pen.isCosmetic() && deviceWidth > 1.0 && pen.joinStyle() != Qt::MiterJoin &&

@@ -28,8 +28,8 @@ namespace sirius {
 // so that where they overlap the coverage adds up as in the whole outline.
 //
 // Pens that stroke with reach beyond half their width (miter joins), dashed
-// pens, painters that rotate or shear, and paint engines other than the raster
-// engine get QPainter::drawPolyline itself.
+// pens, painters that rotate or shear, and devices other than a QImage get
+// QPainter::drawPolyline itself.
 void strokeWidePath(QPainter& painter, const std::vector<QPointF>& points);
 
 } // namespace sirius
