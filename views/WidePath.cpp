@@ -17,6 +17,8 @@ namespace {
 // Fewer rows stroke more pieces twice, for the stripes they both come near;
 // more rows bring back the bands.
 constexpr int kStripeRows = 64; // [device px]
+// Far inside the raster engine's coordinate limit (32767) on every side.
+constexpr double kFarthest = 16384; // [device px]
 
 // The pens and painters for which the stroker's edges near a point depend
 // only on the segments next to it, as above; the others are drawn whole.
@@ -27,8 +29,11 @@ bool strokesLocally(QPainter& painter, const std::vector<QPointF>& points) {
     const QTransform& toDevice = painter.deviceTransform();
     const double deviceWidth =
         pen.widthF() * std::max(std::abs(toDevice.m11()), std::abs(toDevice.m22()));
-    const bool allFinite = std::all_of(points.begin(), points.end(), [](QPointF p) {
-        return std::isfinite(p.x()) && std::isfinite(p.y());
+    // Far out, QPainter cuts the whole outline to its coordinate limits, which
+    // would cut a piece otherwise.
+    const bool withinReach = std::all_of(points.begin(), points.end(), [&](QPointF p) {
+        const QPointF device = toDevice.map(p);
+        return std::abs(device.x()) < kFarthest && std::abs(device.y()) < kFarthest;
     });
     // A polyline that ends where it begins is stroked as closed, with a join
     // for its caps. The stripes are rows of a picture's own pixels.
@@ -37,7 +42,7 @@ bool strokesLocally(QPainter& painter, const std::vector<QPointF>& points) {
            painter.paintEngine()->type() == QPaintEngine::Raster &&
            toDevice.type() <= QTransform::TxScale && pen.style() == Qt::SolidLine &&
            !pen.isCosmetic() && deviceWidth > 1.0 && pen.joinStyle() != Qt::MiterJoin &&
-           pen.joinStyle() != Qt::SvgMiterJoin && allFinite && points.front() != points.back();
+           pen.joinStyle() != Qt::SvgMiterJoin && withinReach && points.front() != points.back();
 }
 
 // How far the outline reaches from the polyline across the rows, with a row
@@ -115,9 +120,8 @@ void strokeWidePath(QPainter& painter, const std::vector<QPointF>& points) {
         previousY = nextY;
         if (bottom < 0.0 || top >= rows)
             continue;
-        const int firstStripe = std::max(0, static_cast<int>(std::floor(top)) / kStripeRows);
-        const int lastStripe =
-            std::min(stripeCount - 1, static_cast<int>(std::floor(bottom)) / kStripeRows);
+        const int firstStripe = static_cast<int>(std::max(top, 0.0)) / kStripeRows;
+        const int lastStripe = static_cast<int>(std::min(bottom, rows - 1.0)) / kStripeRows;
         for (int s = firstStripe; s <= lastStripe; ++s)
             nearSegments[static_cast<std::size_t>(s)].push_back(j);
     }

@@ -179,6 +179,11 @@ std::vector<Shape> shapes() {
         {"LineGivenTwice",
          {QPointF(20.3, 10.2), QPointF(20.3, 10.2), QPointF(380.6, 390.4), QPointF(380.6, 390.4)}});
     all.push_back({"Flat", {QPointF(10.3, 128.0), QPointF(200.0, 128.0), QPointF(390.7, 128.0)}});
+    // Beyond the raster engine's coordinate limits, where QPainter cuts the
+    // whole outline.
+    all.push_back({"FarOut",
+                   {QPointF(20.5, 20.5), QPointF(200.5, 150.5), QPointF(4.0e4, 300.5),
+                    QPointF(380.5, 380.5), QPointF(30.5, 390.5)}});
     // Ends where it began: stroked as closed, with a join where the caps would be.
     all.push_back(
         {"Closed", {QPointF(50, 50), QPointF(350, 60), QPointF(300, 350), QPointF(50, 50)}});
