@@ -160,8 +160,9 @@ ChartPaths makePaths(const EphemerisTable& table) {
 // One logical pixel wide, and never less than one device pixel. At one device
 // pixel per logical pixel or fewer the path is a ThinPath on the device
 // pixels; at any higher ratio the pen is wider than a device pixel, and
-// QPainter strokes the whole polyline as one outline (WidePath), whose
-// coverage it computes for the finer device pixels without losing ink.
+// QPainter strokes the polyline as one outline (in stripes, with the same
+// pixels: WidePath), whose coverage it computes for the finer device pixels
+// without losing ink.
 void drawPath(QPainter& painter, const std::vector<QPointF>& points, const QColor& colour) {
     auto* picture = dynamic_cast<QImage*>(painter.device());
     const double ratio = painter.device()->devicePixelRatio();

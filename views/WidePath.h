@@ -13,8 +13,8 @@ namespace sirius {
 //
 // QPainter strokes a polyline into one outline and fills it; its rasteriser
 // goes over the whole outline again for every band of a few dozen pixel rows.
-// A path of 1530 points down a chart two thousand device pixels high is gone
-// over some fifty times. Here the picture is filled in horizontal stripes, each
+// A path of 1531 points over a chart at twice its logical size is gone over
+// some fifty times. Here the picture is filled in horizontal stripes, each
 // clipped to its rows and given only the pieces of the polyline that come near
 // it. That gives the same pixels because
 // - a pixel row's coverage follows from the outline's edges that cross it and
@@ -27,9 +27,11 @@ namespace sirius {
 // Pieces that cross the same rows (a path that comes back) are filled together,
 // so that where they overlap the coverage adds up as in the whole outline.
 //
-// Pens that stroke with reach beyond half their width (miter joins), dashed
-// pens, painters that rotate or shear, and devices other than a QImage get
-// QPainter::drawPolyline itself.
+// Where that does not hold, QPainter::drawPolyline draws the whole polyline:
+// pens that reach beyond half their width (miter joins), dashed or cosmetic
+// pens, pens no wider than a device pixel, painters that rotate or shear,
+// devices other than a QImage, points far out, and polylines of two points or
+// that end where they begin.
 void strokeWidePath(QPainter& painter, const std::vector<QPointF>& points);
 
 } // namespace sirius
