@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -68,6 +69,33 @@ void BM_DrawCharts(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawCharts)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// What is left of the four track charts once the table is complete, when they
+// were drawn while its rows came, 64 at a time (the window's helper thread),
+// beside the same charts drawn from the complete table (argument 0).
+// Argument: device pixels per logical pixel, in percent.
+void BM_TrackChartsAfterTable(benchmark::State& state) {
+    const std::vector<sirius::TrackChart> charts = {
+        sirius::TrackChart::CentreLine, sirius::TrackChart::SiriusAPath,
+        sirius::TrackChart::BothPaths, sirius::TrackChart::BothPathsAndCentre};
+    const bool asRowsCome = state.range(0) == 1;
+    const double ratio = ratioArgument(state.range(1));
+    for (auto _ : state) {
+        state.PauseTiming();
+        sirius::TrackChartsInProgress inProgress(sirius::ChartLettering(ratio), charts);
+        constexpr int kRowsAtATime = 64;
+        for (int row = kRowsAtATime; asRowsCome && row < sirius::EphemerisTable::kLastFilledRow;
+             row += kRowsAtATime)
+            inProgress.rowsComputed(table(), row);
+        state.ResumeTiming();
+        std::vector<QImage> pictures = inProgress.finish(table());
+        benchmark::DoNotOptimize(pictures.front().constBits());
+    }
+    state.SetLabel(asRowsCome ? "drawn as the rows came" : "drawn after the table");
+}
+BENCHMARK(BM_TrackChartsAfterTable)
+    ->ArgsProduct({{0, 1}, {100, 200}})
+    ->Unit(benchmark::kMillisecond);
 
 // A paint box showing a track-view frame: the buffer drawn onto a surface of
 // the same pixel ratio, as the paint box's paint event draws it onto the

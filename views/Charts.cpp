@@ -14,6 +14,7 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 namespace sirius {
@@ -138,24 +139,40 @@ struct ChartPaths {
     std::vector<QPointF> orbitA, orbitB;
 };
 
-ChartPaths makePaths(const EphemerisTable& table) {
-    ChartPaths paths;
-    const auto rows = static_cast<std::size_t>(EphemerisTable::kLastFilledRow);
-    for (auto* path :
-         {&paths.trackCentre, &paths.trackA, &paths.trackB, &paths.orbitA, &paths.orbitB})
-        path->reserve(rows);
-    for (int n = EphemerisTable::kFirstRow; n <= EphemerisTable::kLastFilledRow; ++n) {
+void reservePaths(std::initializer_list<std::vector<QPointF>*> paths) {
+    for (auto* path : paths)
+        path->reserve(static_cast<std::size_t>(EphemerisTable::kLastFilledRow));
+}
+
+// The track paths' points of rows first ... last.
+void addTrackPoints(ChartPaths& paths, const EphemerisTable& table, int first, int last) {
+    for (int n = first; n <= last; ++n) {
         const EphemerisRow& row = table[n];
         paths.trackCentre.push_back(painterPoint(trackPathPoint(0.0, 0.0, row.driftX, row.driftY)));
         paths.trackA.push_back(
             painterPoint(trackPathPoint(row.ax, row.ay, row.driftX, row.driftY)));
         paths.trackB.push_back(
             painterPoint(trackPathPoint(row.bx, row.by, row.driftX, row.driftY)));
+    }
+}
+
+ChartPaths makePaths(const EphemerisTable& table) {
+    ChartPaths paths;
+    reservePaths({&paths.trackCentre, &paths.trackA, &paths.trackB, &paths.orbitA, &paths.orbitB});
+    addTrackPoints(paths, table, EphemerisTable::kFirstRow, EphemerisTable::kLastFilledRow);
+    for (int n = EphemerisTable::kFirstRow; n <= EphemerisTable::kLastFilledRow; ++n) {
+        const EphemerisRow& row = table[n];
         paths.orbitA.push_back(painterPoint(orbitPathPoint(row.ax, row.ay)));
         paths.orbitB.push_back(painterPoint(orbitPathPoint(row.bx, row.by)));
     }
     return paths;
 }
+
+// A chart path and the colour it is drawn in.
+struct PathInk {
+    const std::vector<QPointF>* points;
+    QColor colour;
+};
 
 // One logical pixel wide, and never less than one device pixel. At one device
 // pixel per logical pixel or fewer the path is a ThinPath on the device
@@ -163,10 +180,24 @@ ChartPaths makePaths(const EphemerisTable& table) {
 // QPainter strokes the polyline as one outline (in stripes, with the same
 // pixels: WidePath), whose coverage it computes for the finer device pixels
 // without losing ink.
+bool drawsThinPaths(const QPainter& painter) {
+    const auto* picture = dynamic_cast<const QImage*>(painter.device());
+    return picture != nullptr && picture->devicePixelRatio() <= 1.0 && picture->depth() == 32;
+}
+
+// The pen of a path wider than a device pixel, for a painter between save()
+// and restore().
+void takeWidePathPen(QPainter& painter, const QColor& colour) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPen pen(colour);
+    pen.setWidth(1);
+    painter.setPen(pen);
+}
+
 void drawPath(QPainter& painter, const std::vector<QPointF>& points, const QColor& colour) {
-    auto* picture = dynamic_cast<QImage*>(painter.device());
-    const double ratio = painter.device()->devicePixelRatio();
-    if (picture != nullptr && ratio <= 1.0 && picture->depth() == 32) {
+    if (drawsThinPaths(painter)) {
+        auto* picture = dynamic_cast<QImage*>(painter.device());
+        const double ratio = picture->devicePixelRatio();
         ThinPath path(picture->size());
         if (ratio == 1.0) {
             path.add(points);
@@ -181,10 +212,7 @@ void drawPath(QPainter& painter, const std::vector<QPointF>& points, const QColo
         return;
     }
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    QPen pen(colour);
-    pen.setWidth(1);
-    painter.setPen(pen);
+    takeWidePathPen(painter, colour);
     strokeWidePath(painter, points);
     painter.restore();
 }
@@ -315,6 +343,12 @@ void prepareInk(QPainter& painter) {
     painter.setPen(pen);
 }
 
+// A painter on a chart, in logical pixels, with the ink.
+void prepareChartPainter(QPainter& painter) {
+    paintInLogicalPixels(painter);
+    prepareInk(painter);
+}
+
 TrackContents contentsOf(TrackChart chart) {
     switch (chart) {
     case TrackChart::CentreLine:
@@ -350,32 +384,48 @@ QImage drawOrbitGround(const OrbitContents& contents, const ChartLabels& labels,
     QImage chart = blankPicture(QSize(kOrbitViewWidth, kOrbitViewHeight), ratio);
     if (contents.axes) {
         QPainter painter(&chart);
-        paintInLogicalPixels(painter);
-        prepareInk(painter);
+        prepareChartPainter(painter);
         drawAxes(painter, labels);
     }
     return chart;
 }
 
-QImage drawTrackChart(const TrackContents& contents, const ChartPaths& paths,
-                      const ChartLabels& labels, double ratio, QImage ground) {
-    // A ground of the chart's size and ratio, as drawTrackGround drew it;
-    // anything else (none given) is drawn anew.
-    QImage chart = isPictureFor(ground, QSize(kTrackViewWidth, kTrackViewHeight), ratio)
-                       ? std::move(ground)
-                       : drawTrackGround(ratio);
-    QPainter painter(&chart);
-    paintInLogicalPixels(painter);
-    prepareInk(painter);
+// A ground of the chart's size and ratio, as drawTrackGround drew it; anything
+// else (none given) is drawn anew.
+QImage trackGroundOr(QImage ground, double ratio) {
+    return isPictureFor(ground, QSize(kTrackViewWidth, kTrackViewHeight), ratio)
+               ? std::move(ground)
+               : drawTrackGround(ratio);
+}
+
+// The paths of a track chart, in the order they are drawn.
+std::vector<PathInk> trackInks(const TrackContents& contents, const ChartPaths& paths) {
+    std::vector<PathInk> inks;
     if (contents.centreLine != CentreLine::None)
-        drawPath(painter, paths.trackCentre,
-                 contents.centreLine == CentreLine::Dark ? kCentreLineDark : kCentreLineLight);
+        inks.push_back({&paths.trackCentre, contents.centreLine == CentreLine::Dark
+                                                ? kCentreLineDark
+                                                : kCentreLineLight});
     if (contents.siriusAPath)
-        drawPath(painter, paths.trackA, kSiriusAPath);
+        inks.push_back({&paths.trackA, kSiriusAPath});
     if (contents.siriusBPath)
-        drawPath(painter, paths.trackB, kSiriusBPath);
+        inks.push_back({&paths.trackB, kSiriusBPath});
+    return inks;
+}
+
+// What a track chart shows over its paths.
+void drawTrackFurniture(QPainter& painter, const ChartLabels& labels) {
     drawCompass(painter, 0, labels.trackNorth, labels.trackWest);
     drawScaleBar(painter, labels);
+}
+
+QImage drawTrackChart(const TrackContents& contents, const ChartPaths& paths,
+                      const ChartLabels& labels, double ratio, QImage ground) {
+    QImage chart = trackGroundOr(std::move(ground), ratio);
+    QPainter painter(&chart);
+    prepareChartPainter(painter);
+    for (const PathInk& ink : trackInks(contents, paths))
+        drawPath(painter, *ink.points, ink.colour);
+    drawTrackFurniture(painter, labels);
     return chart;
 }
 
@@ -385,8 +435,7 @@ QImage drawOrbitChart(const OrbitContents& contents, const ChartPaths& paths,
                        ? std::move(ground)
                        : drawOrbitGround(contents, labels, ratio);
     QPainter painter(&chart);
-    paintInLogicalPixels(painter);
-    prepareInk(painter);
+    prepareChartPainter(painter);
     if (contents.ellipses) {
         drawPath(painter, paths.orbitA, kSiriusAPath);
         drawPath(painter, paths.orbitB, kSiriusBPath);
@@ -453,6 +502,133 @@ QImage ChartPainter::draw(OrbitChart chart, QImage ground) const {
     const ChartLettering& lettering = prepared_->lettering;
     return drawOrbitChart(contentsOf(chart), prepared_->paths, *lettering.labels_,
                           lettering.ratio(), std::move(ground));
+}
+
+struct TrackChartsInProgress::Progress {
+    struct Chart {
+        TrackContents contents;
+        QImage picture;
+        // Per stripe: the shares of the chart's paths drawn in it, in order.
+        std::vector<std::vector<WidePathStripe>> drawn;
+    };
+    ChartLettering lettering;
+    std::vector<Chart> charts;
+    ChartPaths paths; // the track paths of the rows so far
+    int lastRow = 0;
+};
+
+TrackChartsInProgress::TrackChartsInProgress(ChartLettering lettering,
+                                             std::vector<TrackChart> charts,
+                                             std::vector<QImage> grounds)
+    : progress_(std::make_unique<Progress>(Progress{std::move(lettering), {}, {}, 0})) {
+    const double ratio = progress_->lettering.ratio();
+    for (std::size_t i = 0; i < charts.size(); ++i) {
+        QImage ground = i < grounds.size() ? std::move(grounds[i]) : QImage();
+        progress_->charts.push_back(
+            {contentsOf(charts[i]), trackGroundOr(std::move(ground), ratio), {}});
+    }
+    ChartPaths& paths = progress_->paths;
+    reservePaths({&paths.trackCentre, &paths.trackA, &paths.trackB});
+}
+
+TrackChartsInProgress::~TrackChartsInProgress() = default;
+
+namespace {
+
+// The stripes of a chart's paths as its painter strokes them.
+std::vector<WidePathStripes> stripesOf(QPainter& painter, const std::vector<PathInk>& inks) {
+    std::vector<WidePathStripes> stripes;
+    for (const PathInk& ink : inks) {
+        painter.save();
+        takeWidePathPen(painter, ink.colour);
+        stripes.emplace_back(painter, *ink.points);
+        painter.restore();
+    }
+    return stripes;
+}
+
+void fillStripe(QPainter& painter, const PathInk& ink, const WidePathStripes& stripes, int stripe) {
+    painter.save();
+    takeWidePathPen(painter, ink.colour);
+    stripes.fill(painter, *ink.points, stripe);
+    painter.restore();
+}
+
+} // namespace
+
+void TrackChartsInProgress::rowsComputed(const EphemerisTable& table, int lastRow) {
+    Progress& progress = *progress_;
+    if (lastRow <= progress.lastRow)
+        return;
+    addTrackPoints(progress.paths, table, progress.lastRow + 1, lastRow);
+    progress.lastRow = lastRow;
+    for (Progress::Chart& chart : progress.charts) {
+        QPainter painter(&chart.picture);
+        prepareChartPainter(painter);
+        if (drawsThinPaths(painter))
+            return;
+        // Each stripe takes the paths in the chart's order: a path's share
+        // waits for the share of the path before it.
+        const std::vector<PathInk> inks = trackInks(chart.contents, progress.paths);
+        const std::vector<WidePathStripes> stripes = stripesOf(painter, inks);
+        if (stripes.empty() || !stripes.front().isStriped())
+            continue;
+        chart.drawn.resize(static_cast<std::size_t>(stripes.front().count()));
+        for (int s = 0; s < stripes.front().count(); ++s) {
+            std::vector<WidePathStripe>& drawn = chart.drawn[static_cast<std::size_t>(s)];
+            for (std::size_t k = drawn.size();
+                 k < inks.size() && stripes[k].isStriped() && stripes[k].isSettled(s); ++k) {
+                fillStripe(painter, inks[k], stripes[k], s);
+                drawn.push_back(stripes[k][s]);
+            }
+        }
+    }
+}
+
+std::vector<QImage> TrackChartsInProgress::finish(const EphemerisTable& table) {
+    Progress& progress = *progress_;
+    addTrackPoints(progress.paths, table, progress.lastRow + 1, EphemerisTable::kLastFilledRow);
+    progress.lastRow = EphemerisTable::kLastFilledRow;
+    const double ratio = progress.lettering.ratio();
+    const ChartLabels& labels = *progress.lettering.labels_;
+    std::vector<QImage> pictures;
+    for (Progress::Chart& chart : progress.charts) {
+        const std::vector<PathInk> inks = trackInks(chart.contents, progress.paths);
+        QPainter painter(&chart.picture);
+        prepareChartPainter(painter);
+        const std::vector<WidePathStripes> stripes = stripesOf(painter, inks);
+        // What was drawn early must be what the whole paths give there.
+        bool anyDrawn = false;
+        bool asWhole = true;
+        for (std::size_t s = 0; s < chart.drawn.size(); ++s) {
+            for (std::size_t k = 0; k < chart.drawn[s].size(); ++k) {
+                anyDrawn = true;
+                const auto stripe = static_cast<int>(s);
+                asWhole = asWhole && stripes[k].isStriped() && stripe < stripes[k].count() &&
+                          stripes[k][stripe] == chart.drawn[s][k];
+            }
+        }
+        const bool striped = std::all_of(stripes.begin(), stripes.end(),
+                                         [](const WidePathStripes& p) { return p.isStriped(); });
+        if (!asWhole || !striped) {
+            painter.end();
+            // Drawn whole, over a fresh ground where part of it is drawn.
+            pictures.push_back(drawTrackChart(chart.contents, progress.paths, labels, ratio,
+                                              anyDrawn ? QImage() : std::move(chart.picture)));
+            continue;
+        }
+        for (int s = 0; !inks.empty() && s < stripes.front().count(); ++s) {
+            const std::size_t done =
+                static_cast<std::size_t>(s) < chart.drawn.size() ? chart.drawn[s].size() : 0;
+            for (std::size_t k = done; k < inks.size(); ++k)
+                fillStripe(painter, inks[k], stripes[k], s);
+        }
+        drawTrackFurniture(painter, labels);
+        painter.end();
+        pictures.push_back(std::move(chart.picture));
+    }
+    progress.charts.clear();
+    return pictures;
 }
 
 ChartPictures drawCharts(const EphemerisTable& table, double devicePixelRatio) {

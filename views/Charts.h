@@ -86,8 +86,37 @@ public:
 
 private:
     friend class ChartPainter;
+    friend class TrackChartsInProgress;
     double ratio_;
     std::unique_ptr<const ChartLabels> labels_;
+};
+
+// The track charts drawn while the table is computed, by a thread that would
+// otherwise wait for it. The track charts' paths cross the picture's rows in
+// one direction as the rows go on: the stripes of the picture that the paths
+// so far have passed (WidePathStripes::isSettled) are drawn as the rows come,
+// the rest once the table is complete. The pictures are those ChartPainter
+// draws, pixel for pixel: a chart with a stripe that later rows came back to
+// is drawn anew, whole. At a ratio of one or less (no stripes) all is drawn at
+// the end. Used by one thread at a time.
+class TrackChartsInProgress {
+public:
+    // Over the grounds of the lettering's drawGround, in the order of `charts`;
+    // a chart without one, or with one of another ratio, gets its ground anew.
+    TrackChartsInProgress(ChartLettering lettering, std::vector<TrackChart> charts,
+                          std::vector<QImage> grounds = {});
+    ~TrackChartsInProgress();
+    TrackChartsInProgress(const TrackChartsInProgress&) = delete;
+    TrackChartsInProgress& operator=(const TrackChartsInProgress&) = delete;
+
+    // Rows 1 ... lastRow of `table` are computed and stay as they are.
+    void rowsComputed(const EphemerisTable& table, int lastRow);
+    // The table is complete: the charts, in the order given.
+    std::vector<QImage> finish(const EphemerisTable& table);
+
+private:
+    struct Progress;
+    std::unique_ptr<Progress> progress_;
 };
 
 // How many paths a chart draws over its ground: most of what drawing it costs

@@ -24,7 +24,7 @@ constexpr double kFarthest = 16384; // [device px]
 // only on the segments next to it, as above; the others are drawn whole.
 // (A pen no wider than a device pixel goes to another stroker, which lays
 // each segment's ink against the one before.)
-bool strokesLocally(QPainter& painter, const std::vector<QPointF>& points) {
+bool strokesLocally(const QPainter& painter, const std::vector<QPointF>& points) {
     const QPen& pen = painter.pen();
     const QTransform& toDevice = painter.deviceTransform();
     const double deviceWidth =
@@ -54,12 +54,7 @@ double outlineReach(const QPainter& painter) {
     return 1.5 * halfWidth + 1.0;
 }
 
-// A piece of the polyline: its segments first ... last, segment j running
-// from point j to point j + 1.
-struct Piece {
-    std::size_t first;
-    std::size_t last;
-};
+using Piece = WidePathStripe::Piece;
 
 // The pieces that give one stripe its rows: each run of segments near the
 // stripe, with one segment of length clear of the stripe on either side (or
@@ -98,15 +93,13 @@ std::vector<Piece> piecesFor(const std::vector<std::size_t>& nearSegments,
 
 } // namespace
 
-void strokeWidePath(QPainter& painter, const std::vector<QPointF>& points) {
+WidePathStripes::WidePathStripes(const QPainter& painter, const std::vector<QPointF>& points)
+    : pointCount_(points.size()) {
     // Two points are a line, which QPainter strokes as one.
-    if (points.size() < 3 || !strokesLocally(painter, points)) {
-        painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+    if (points.size() < 3 || !strokesLocally(painter, points))
         return;
-    }
     const QTransform toDevice = painter.deviceTransform();
     const int rows = painter.device()->height();
-    const int width = painter.device()->width();
     const int stripeCount = (rows + kStripeRows - 1) / kStripeRows;
     const double reach = outlineReach(painter);
 
@@ -126,39 +119,67 @@ void strokeWidePath(QPainter& painter, const std::vector<QPointF>& points) {
             nearSegments[static_cast<std::size_t>(s)].push_back(j);
     }
 
-    const QTransform world = painter.worldTransform();
-    const QPen pen = painter.pen();
+    stripes_.resize(nearSegments.size());
     for (std::size_t s = 0; s < nearSegments.size(); ++s) {
-        const std::vector<Piece> pieces = piecesFor(nearSegments[s], points);
-        if (pieces.empty())
-            continue;
+        WidePathStripe& stripe = stripes_[s];
+        stripe.pieces = piecesFor(nearSegments[s], points);
         // A piece that ends where it begins would be stroked as closed, and
         // one that comes down to a single line (points given twice) as a
         // line: such a stripe gets the whole polyline.
-        bool piecewise = true;
-        QPainterPath path;
-        for (const Piece& piece : pieces) {
-            const int elementsBefore = path.elementCount();
+        for (const Piece& piece : stripe.pieces) {
+            std::size_t withLength = 0;
+            for (std::size_t j = piece.first; j <= piece.last; ++j)
+                withLength += points[j] != points[j + 1] ? 1 : 0;
+            stripe.piecewise =
+                stripe.piecewise && withLength > 1 && points[piece.first] != points[piece.last + 1];
+        }
+    }
+}
+
+bool WidePathStripes::isSettled(int stripe) const {
+    const WidePathStripe& settled = (*this)[stripe];
+    return !settled.pieces.empty() && settled.piecewise &&
+           settled.pieces.back().last + 2 < pointCount_;
+}
+
+void WidePathStripes::fill(QPainter& painter, const std::vector<QPointF>& points,
+                           int stripe) const {
+    const WidePathStripe& share = (*this)[stripe];
+    if (share.pieces.empty())
+        return;
+    QPainterPath path;
+    if (share.piecewise) {
+        for (const Piece& piece : share.pieces) {
             path.moveTo(points[piece.first]);
             for (std::size_t i = piece.first + 1; i <= piece.last + 1; ++i)
                 path.lineTo(points[i]);
-            piecewise = piecewise && path.elementCount() - elementsBefore > 2 &&
-                        points[piece.first] != points[piece.last + 1];
         }
-        painter.save();
-        // The stripe's rows, in device pixels.
-        painter.resetTransform();
-        painter.setWorldTransform(painter.deviceTransform().inverted());
-        const int top = static_cast<int>(s) * kStripeRows;
-        painter.setClipRect(QRect(0, top, width, std::min(kStripeRows, rows - top)),
-                            Qt::IntersectClip);
-        painter.setWorldTransform(world);
-        if (piecewise)
-            painter.strokePath(path, pen);
-        else
-            painter.drawPolyline(points.data(), static_cast<int>(points.size()));
-        painter.restore();
     }
+    const QTransform world = painter.worldTransform();
+    painter.save();
+    // The stripe's rows, in device pixels.
+    painter.resetTransform();
+    painter.setWorldTransform(painter.deviceTransform().inverted());
+    const int rows = painter.device()->height();
+    const int top = stripe * kStripeRows;
+    painter.setClipRect(QRect(0, top, painter.device()->width(), std::min(kStripeRows, rows - top)),
+                        Qt::IntersectClip);
+    painter.setWorldTransform(world);
+    if (share.piecewise)
+        painter.strokePath(path, painter.pen());
+    else
+        painter.drawPolyline(points.data(), static_cast<int>(pointCount_));
+    painter.restore();
+}
+
+void strokeWidePath(QPainter& painter, const std::vector<QPointF>& points) {
+    const WidePathStripes stripes(painter, points);
+    if (!stripes.isStriped()) {
+        painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+        return;
+    }
+    for (int s = 0; s < stripes.count(); ++s)
+        stripes.fill(painter, points, s);
 }
 
 } // namespace sirius

@@ -37,7 +37,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::startUp() {
     background->setGeometry(rect());
-    // What the table does not decide is made on the other core meanwhile.
+    // What the table does not decide is made on the other core meanwhile, and
+    // the track charts as the rows come.
     charts_->prepare(drawingRatio());
     prepareBuffers();
     playback_.delayCount = delayCountForSpeed(speedBar->value());
@@ -66,6 +67,7 @@ void MainWindow::prepareEphemeris() {
     computeEphemeris(*table_, [this](int row) {
         // Each new position reaches the screen at once; no input is handled.
         progressBar->showPosition(row);
+        charts_->rowsComputed(row); // the track charts are drawn meanwhile
     });
     simulationButton->setEnabled(true);
     progressPanel->hide();

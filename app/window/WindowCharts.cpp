@@ -6,89 +6,201 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
+#include <condition_variable>
+#include <mutex>
 #include <numeric>
 
 namespace sirius {
+
+// The rows of the table computed so far, told by the thread that computes them
+// to the one that draws the track charts meanwhile. That one is woken only
+// when the rows it waits for are there: a few dozen times, not at every row.
+class WindowCharts::RowsComputed {
+public:
+    struct Rows {
+        int lastRow;
+        bool ended;    // no more rows come ...
+        bool complete; // ... because the table is complete
+    };
+
+    void publish(int lastRow) {
+        lastRow_.store(lastRow);
+        // Sequentially consistent with waitFor: either this sees the row it
+        // waits for, or its wait sees this row.
+        if (lastRow >= wanted_.load()) {
+            const std::lock_guard lock(mutex_);
+            wake_.notify_one();
+        }
+    }
+
+    // No more rows come: the table is complete, or it is left unfinished. The
+    // first word holds.
+    void end(bool complete) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (ended_)
+                return;
+            ended_ = true;
+            complete_ = complete;
+        }
+        wake_.notify_one();
+    }
+
+    // Waits until rows 1 ... row are there, or no more come.
+    Rows waitFor(int row) {
+        std::unique_lock lock(mutex_);
+        wanted_.store(row);
+        wake_.wait(lock, [&] { return ended_ || lastRow_.load() >= row; });
+        wanted_.store(INT_MAX);
+        return {lastRow_.load(), ended_, complete_};
+    }
+
+private:
+    std::atomic<int> lastRow_{0};
+    std::atomic<int> wanted_{INT_MAX}; // the row the other thread waits for
+    std::mutex mutex_;                 // guards ended_ and complete_, and the wait
+    std::condition_variable wake_;
+    bool ended_ = false;
+    bool complete_ = false;
+};
+
+// The orbit charts, the costliest first, for both threads to take from once
+// the table is complete: each goes to the thread that is free first, so that
+// both end at about the same time. The pictures are the same whichever thread
+// draws them. The grounds are drawn before either thread takes a chart.
+struct WindowCharts::OrbitQueue {
+    std::vector<OrbitChart> charts;
+    std::vector<std::size_t> places; // in the window's charts
+    std::vector<QImage> grounds;
+    std::vector<QImage> pictures;
+    std::atomic<std::size_t> next{0};
+
+    void drawWhatIsLeft(const ChartPainter& painter) {
+        for (std::size_t k = next++; k < charts.size(); k = next++)
+            pictures[k] = painter.draw(charts[k], std::move(grounds[k]));
+    }
+    // No chart is taken any more.
+    void close() { next = charts.size(); }
+};
 
 WindowCharts::WindowCharts(const EphemerisTable& table, std::vector<Chart> charts,
                            WorkerThread& worker)
     : table_(table), charts_(std::move(charts)), worker_(worker) {}
 
-// A window closed during the start-up lets the preparation end first: it
-// needs the application's fonts.
+// A window closed during the start-up lets the other thread end first: it
+// reads the table and needs the application's fonts.
 WindowCharts::~WindowCharts() {
-    if (preparation_.valid())
-        preparation_.wait();
+    if (rows_ != nullptr)
+        rows_->end(false);
+    if (orbitQueue_ != nullptr)
+        orbitQueue_->close();
+    if (lettering_.valid())
+        lettering_.wait();
+    if (trackCharts_.valid())
+        trackCharts_.wait();
 }
 
 void WindowCharts::prepare(double ratio) {
-    std::vector<std::variant<TrackChart, OrbitChart>> contents;
-    for (const Chart& chart : charts_)
-        contents.push_back(chart.contents);
-    preparation_ = worker_.run([ratio, contents = std::move(contents)] {
-        Preparation prepared{ChartLettering(ratio), ChartLettering(ratio), {}};
-        for (const auto& chart : contents)
-            prepared.grounds.push_back(std::visit(
-                [&](auto which) { return prepared.windowLettering.drawGround(which); }, chart));
-        return prepared;
+    auto queue = std::make_shared<OrbitQueue>();
+    std::vector<TrackChart> trackCharts;
+    for (std::size_t i = 0; i < charts_.size(); ++i) {
+        if (const auto* track = std::get_if<TrackChart>(&charts_[i].contents)) {
+            trackCharts.push_back(*track);
+        } else {
+            queue->charts.push_back(std::get<OrbitChart>(charts_[i].contents));
+            queue->places.push_back(i);
+        }
+    }
+    std::vector<std::size_t> order(queue->charts.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return pathCount(queue->charts[a]) > pathCount(queue->charts[b]);
     });
+    std::vector<OrbitChart> charts;
+    std::vector<std::size_t> places;
+    for (const std::size_t k : order) {
+        charts.push_back(queue->charts[k]);
+        places.push_back(queue->places[k]);
+    }
+    queue->charts = std::move(charts);
+    queue->places = std::move(places);
+    queue->pictures.resize(queue->charts.size());
+
+    rows_ = std::make_shared<RowsComputed>();
+    orbitQueue_ = queue;
+    // A lettering for each thread, so that no font is used by two threads at
+    // once: this thread's is made on the other one, with the orbit charts'
+    // grounds.
+    lettering_ = worker_.run([ratio, queue] {
+        ChartLettering lettering(ratio);
+        for (const OrbitChart chart : queue->charts)
+            queue->grounds.push_back(lettering.drawGround(chart));
+        return lettering;
+    });
+    trackCharts_ = worker_.run([&table = table_, ratio, trackCharts = std::move(trackCharts),
+                                rows = rows_, queue]() -> std::vector<QImage> {
+        TrackChartsInProgress tracks(ChartLettering(ratio), trackCharts);
+        ChartLettering orbitLettering(ratio); // for the orbit charts this thread takes
+        // A stripe of a track chart is a few dozen rows of the table.
+        constexpr int kRowsAtATime = 64;
+        for (int lastRow = 0;;) {
+            const RowsComputed::Rows computed = rows->waitFor(lastRow + kRowsAtATime);
+            if (computed.ended && !computed.complete)
+                return {};
+            if (computed.complete)
+                break;
+            tracks.rowsComputed(table, computed.lastRow);
+            lastRow = computed.lastRow;
+        }
+        std::vector<QImage> pictures = tracks.finish(table);
+        queue->drawWhatIsLeft(ChartPainter(table, std::move(orbitLettering)));
+        return pictures;
+    });
+}
+
+void WindowCharts::rowsComputed(int lastRow) {
+    if (rows_ != nullptr)
+        rows_->publish(lastRow);
 }
 
 void WindowCharts::drawAll(double ratio) {
     ratio_ = pictureRatio(ratio);
     painter_.reset();
     drawn_ = true;
-    if (preparation_.valid()) {
-        Preparation prepared = preparation_.get();
+    if (lettering_.valid()) {
+        rows_->end(true);
+        ChartLettering lettering = lettering_.get();
         // A zoom chosen since the preparation began asks for another ratio.
-        if (prepared.windowLettering.ratio() == ratio_) {
-            drawOnTwoThreads(std::move(prepared));
+        if (lettering.ratio() == ratio_) {
+            drawOnTwoThreads(std::move(lettering));
             return;
         }
+        orbitQueue_->close();
     }
     for (const Chart& chart : charts_)
         draw(chart);
 }
 
-// Each chart is drawn whole by one of the two threads, over its ground: the
-// next chart goes to the thread that is free first, the costliest first, so
-// that both end at about the same time. The pictures are the same whichever
-// thread draws them.
-void WindowCharts::drawOnTwoThreads(Preparation prepared) {
-    std::vector<std::size_t> order(charts_.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-        auto paths = [](const auto& contents) {
-            return std::visit([](auto chart) { return pathCount(chart); }, contents);
-        };
-        return paths(charts_[a].contents) > paths(charts_[b].contents);
-    });
-    std::vector<QImage> pictures(charts_.size());
-    std::vector<QImage>& grounds = prepared.grounds;
-    std::atomic<std::size_t> next{0};
-    auto drawWhatIsLeft = [&](const ChartPainter& painter) {
-        for (std::size_t k = next++; k < order.size(); k = next++) {
-            const std::size_t i = order[k];
-            pictures[i] =
-                std::visit([&](auto which) { return painter.draw(which, std::move(grounds[i])); },
-                           charts_[i].contents);
-        }
-    };
-    std::future<void> helper =
-        worker_.run([&, lettering = std::move(prepared.helperLettering)]() mutable {
-            const ChartPainter painter(table_, std::move(lettering));
-            drawWhatIsLeft(painter);
-        });
-    try {
-        painter_ = std::make_unique<ChartPainter>(table_, std::move(prepared.windowLettering));
-        drawWhatIsLeft(*painter_);
-    } catch (...) {
-        helper.wait(); // it uses what this frame owns
-        throw;
+// The other thread draws the track charts to their end and then takes orbit
+// charts from the queue, as this one does.
+void WindowCharts::drawOnTwoThreads(ChartLettering lettering) {
+    painter_ = std::make_unique<ChartPainter>(table_, std::move(lettering));
+    orbitQueue_->drawWhatIsLeft(*painter_);
+    std::vector<QImage> trackPictures = trackCharts_.get();
+    std::size_t track = 0;
+    for (const Chart& chart : charts_) {
+        if (!std::holds_alternative<TrackChart>(chart.contents))
+            continue;
+        if (track < trackPictures.size())
+            chart.image->setPicture(std::move(trackPictures[track]));
+        else
+            draw(chart);
+        ++track;
     }
-    helper.get();
-    for (std::size_t i = 0; i < charts_.size(); ++i)
-        charts_[i].image->setPicture(std::move(pictures[i]));
+    OrbitQueue& queue = *orbitQueue_;
+    for (std::size_t k = 0; k < queue.charts.size(); ++k)
+        charts_[queue.places[k]].image->setPicture(std::move(queue.pictures[k]));
 }
 
 void WindowCharts::setRatio(double ratio) {

@@ -35,9 +35,13 @@ public:
     WindowCharts& operator=(const WindowCharts&) = delete;
 
     // Starts on another thread what the charts need from before the table is
-    // computed (their letters and grounds at `ratio`); drawAll takes it if it
-    // draws at that ratio.
+    // computed (their letters and grounds at `ratio`), and there the track
+    // charts as the rows come (rowsComputed); drawAll takes it if it draws at
+    // that ratio.
     void prepare(double ratio);
+    // Rows 1 ... lastRow of the table are computed, for the track charts drawn
+    // meanwhile. Called by the thread that computes them, as they come.
+    void rowsComputed(int lastRow);
     // All seven, once the table is computed: with what prepare made, on this
     // thread and another one at once.
     void drawAll(double ratio);
@@ -52,15 +56,13 @@ public:
     std::optional<std::variant<TrackChart, OrbitChart>> contentsOf(const ImageControl* image) const;
 
 private:
-    // A lettering for each of the two threads that draw, so that no font is
-    // used by two threads at once, and the grounds of the charts in their order.
-    struct Preparation {
-        ChartLettering windowLettering;
-        ChartLettering helperLettering;
-        std::vector<QImage> grounds;
-    };
+    class RowsComputed;
+    struct OrbitQueue;
     void draw(const Chart& chart);
-    void drawOnTwoThreads(Preparation prepared);
+    // The other thread's work from the start-up to the last chart: the track
+    // charts, then orbit charts from the queue.
+    std::vector<QImage> drawBeside(double ratio);
+    void drawOnTwoThreads(ChartLettering lettering);
 
     const EphemerisTable& table_;
     std::vector<Chart> charts_;
@@ -68,7 +70,13 @@ private:
     double ratio_ = 1.0;
     bool drawn_ = false;                    // drawAll has run
     std::unique_ptr<ChartPainter> painter_; // for ratio_, made when first needed
-    std::future<Preparation> preparation_;  // made by prepare, taken by drawAll
+    // Made by prepare, taken by drawAll: this thread's letters, the pictures
+    // of the track charts in their order, and the orbit charts both threads
+    // draw.
+    std::future<ChartLettering> lettering_;
+    std::future<std::vector<QImage>> trackCharts_;
+    std::shared_ptr<RowsComputed> rows_;
+    std::shared_ptr<OrbitQueue> orbitQueue_;
 };
 
 } // namespace sirius

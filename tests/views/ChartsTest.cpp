@@ -972,5 +972,64 @@ INSTANTIATE_TEST_SUITE_P(Ratios, ChartGroundsTest, ::testing::Values(1.0, 1.25, 
                                                     std::nearbyint(100 * info.param)));
                          });
 
+// The window's helper thread draws the track charts while the rows come, a
+// few dozen at a time: the pictures are those of the whole table, whatever
+// the rows at a time, also where the paths come back to rows they had left.
+class TrackChartsInProgressTest : public ::testing::TestWithParam<double> {
+protected:
+    static std::vector<QImage> drawnAsRowsCome(const EphemerisTable& table, double ratio,
+                                               int rowsAtATime) {
+        TrackChartsInProgress charts(ChartLettering(ratio), kTrackCharts);
+        for (int row = EphemerisTable::kFirstRow; row <= EphemerisTable::kLastFilledRow;
+             row += rowsAtATime)
+            charts.rowsComputed(table,
+                                std::min(row + rowsAtATime - 1, EphemerisTable::kLastFilledRow));
+        return charts.finish(table);
+    }
+
+    static void expectChartsOf(const EphemerisTable& table, double ratio,
+                               const std::vector<QImage>& pictures) {
+        const ChartPainter whole(table, ratio);
+        ASSERT_EQ(pictures.size(), kTrackCharts.size());
+        for (std::size_t i = 0; i < kTrackCharts.size(); ++i)
+            EXPECT_TRUE(pictures[i] == whole.draw(kTrackCharts[i])) << "track chart " << i;
+    }
+
+    static inline const std::vector<TrackChart> kTrackCharts = {
+        TrackChart::CentreLine, TrackChart::SiriusAPath, TrackChart::BothPaths,
+        TrackChart::BothPathsAndCentre};
+};
+
+TEST_P(TrackChartsInProgressTest, DrawTheChartsOfTheWholeTable) {
+    for (const int rowsAtATime : {7, 64, EphemerisTable::kLastFilledRow}) {
+        SCOPED_TRACE(rowsAtATime);
+        expectChartsOf(computedTable(), GetParam(),
+                       drawnAsRowsCome(computedTable(), GetParam(), rowsAtATime));
+    }
+}
+
+TEST_P(TrackChartsInProgressTest, DrawTheWholeChartAnewWherePathsComeBack) {
+    // The drift turns back after the first half of the rows: the paths go
+    // up the chart again over the stripes they have passed.
+    auto table = std::make_unique<EphemerisTable>(computedTable());
+    constexpr int kTurn = 800;
+    for (int n = kTurn + 1; n <= EphemerisTable::kLastFilledRow; ++n) {
+        EphemerisRow& row = (*table)[n];
+        const EphemerisRow& mirror = computedTable()[std::max(1, 2 * kTurn - n)];
+        row.driftX = mirror.driftX;
+        row.driftY = mirror.driftY;
+    }
+    // The rows before the turn come first, so that their stripes are drawn.
+    TrackChartsInProgress charts(ChartLettering(GetParam()), kTrackCharts);
+    charts.rowsComputed(*table, kTurn);
+    expectChartsOf(*table, GetParam(), charts.finish(*table));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, TrackChartsInProgressTest, ::testing::Values(1.0, 1.25, 2.0, 3.0),
+                         [](const auto& info) {
+                             return "Percent" + std::to_string(static_cast<int>(
+                                                    std::nearbyint(100 * info.param)));
+                         });
+
 } // namespace
 } // namespace sirius

@@ -420,9 +420,11 @@ TEST(ZoomMenuTest, ShortcutsStepThroughTheSizes) {
 }
 
 // The charts' letters and grounds are made for the ratio of the moment before
-// the table, and the charts drawn on two threads after it; a zoom chosen in
-// the message processing before the table asks for another ratio. Either way
-// every chart is the one a painter of the ratio asked for at the end draws.
+// the table, the track charts drawn on the other thread as the rows come (or
+// all after the table, where none are told), and the rest on two threads
+// after it; a zoom chosen in the message processing before the table asks for
+// another ratio. Either way every chart is the one a painter of the ratio
+// asked for at the end draws.
 TEST(ChartsAfterTheTableTest, AreDrawnAtTheRatioOfTheEndAsOnePainterDrawsThem) {
     QWidget parent;
     std::vector<std::unique_ptr<ImageControl>> images;
@@ -436,10 +438,18 @@ TEST(ChartsAfterTheTableTest, AreDrawnAtTheRatioOfTheEndAsOnePainterDrawsThem) {
         charts.push_back({images.back().get(), chart});
     }
     WindowCharts windowCharts(testing::computedTable(), charts, WorkerThread::of(*qApp));
-    for (const auto& [prepared, drawn] :
-         {std::pair{1.0, 1.0}, std::pair{2.0, 2.0}, std::pair{1.0, 1.25}}) {
-        SCOPED_TRACE(drawn);
+    struct Case {
+        double prepared;
+        double drawn;
+        bool rowsTold;
+    };
+    for (const auto& [prepared, drawn, rowsTold] : {Case{1.0, 1.0, true}, Case{2.0, 2.0, true},
+                                                    Case{2.0, 2.0, false}, Case{1.0, 1.25, true}}) {
+        SCOPED_TRACE(::testing::Message() << drawn << (rowsTold ? ", rows told" : ""));
         windowCharts.prepare(prepared);
+        for (int row = EphemerisTable::kFirstRow + 1;
+             rowsTold && row <= EphemerisTable::kLastFilledRow; ++row)
+            windowCharts.rowsComputed(row);
         windowCharts.drawAll(drawn);
         const ChartPainter painter(testing::computedTable(), drawn);
         for (std::size_t i = 0; i < charts.size(); ++i) {
