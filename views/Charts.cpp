@@ -180,9 +180,13 @@ struct PathInk {
 // QPainter strokes the polyline as one outline (in stripes, with the same
 // pixels: WidePath), whose coverage it computes for the finer device pixels
 // without losing ink.
+bool thinPathsAt(double ratio) {
+    return ratio <= 1.0;
+}
+
 bool drawsThinPaths(const QPainter& painter) {
     const auto* picture = dynamic_cast<const QImage*>(painter.device());
-    return picture != nullptr && picture->devicePixelRatio() <= 1.0 && picture->depth() == 32;
+    return picture != nullptr && thinPathsAt(picture->devicePixelRatio()) && picture->depth() == 32;
 }
 
 // The pen of a path wider than a device pixel, for a painter between save()
@@ -532,6 +536,10 @@ TrackChartsInProgress::TrackChartsInProgress(ChartLettering lettering,
 }
 
 TrackChartsInProgress::~TrackChartsInProgress() = default;
+
+bool TrackChartsInProgress::drawsAsRowsCome(double ratio) {
+    return !thinPathsAt(pictureRatio(ratio));
+}
 
 namespace {
 

@@ -109,6 +109,9 @@ public:
     TrackChartsInProgress(const TrackChartsInProgress&) = delete;
     TrackChartsInProgress& operator=(const TrackChartsInProgress&) = delete;
 
+    // Whether anything is drawn before the table is complete, at a ratio.
+    static bool drawsAsRowsCome(double ratio);
+
     // Rows 1 ... lastRow of `table` are computed and stay as they are.
     void rowsComputed(const EphemerisTable& table, int lastRow);
     // The table is complete: the charts, in the order given.

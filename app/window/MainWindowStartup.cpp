@@ -38,9 +38,10 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::startUp() {
     background->setGeometry(rect());
     // What the table does not decide is made on the other core meanwhile, and
-    // the track charts as the rows come.
-    charts_->prepare(drawingRatio());
+    // then the track charts as the rows come, which keeps it busy until the
+    // table is complete.
     prepareBuffers();
+    charts_->prepare(drawingRatio());
     playback_.delayCount = delayCountForSpeed(speedBar->value());
     processMessages(); // paints the preparation screen before the computation
     showModePanels();

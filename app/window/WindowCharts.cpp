@@ -65,12 +65,13 @@ private:
     bool complete_ = false;
 };
 
-// The orbit charts, the costliest first, for both threads to take from once
-// the table is complete: each goes to the thread that is free first, so that
-// both end at about the same time. The pictures are the same whichever thread
-// draws them. The grounds are drawn before either thread takes a chart.
-struct WindowCharts::OrbitQueue {
-    std::vector<OrbitChart> charts;
+// The charts not drawn as the rows come, the costliest first, for both
+// threads to take from once the table is complete: each goes to the thread
+// that is free first, so that both end at about the same time. The pictures
+// are the same whichever thread draws them. The grounds are drawn before
+// either thread takes a chart.
+struct WindowCharts::ChartQueue {
+    std::vector<std::variant<TrackChart, OrbitChart>> charts;
     std::vector<std::size_t> places; // in the window's charts
     std::vector<QImage> grounds;
     std::vector<QImage> pictures;
@@ -78,7 +79,8 @@ struct WindowCharts::OrbitQueue {
 
     void drawWhatIsLeft(const ChartPainter& painter) {
         for (std::size_t k = next++; k < charts.size(); k = next++)
-            pictures[k] = painter.draw(charts[k], std::move(grounds[k]));
+            pictures[k] = std::visit(
+                [&](auto chart) { return painter.draw(chart, std::move(grounds[k])); }, charts[k]);
     }
     // No chart is taken any more.
     void close() { next = charts.size(); }
@@ -93,8 +95,8 @@ WindowCharts::WindowCharts(const EphemerisTable& table, std::vector<Chart> chart
 WindowCharts::~WindowCharts() {
     if (rows_ != nullptr)
         rows_->end(false);
-    if (orbitQueue_ != nullptr)
-        orbitQueue_->close();
+    if (queue_ != nullptr)
+        queue_->close();
     if (lettering_.valid())
         lettering_.wait();
     if (trackCharts_.valid())
@@ -102,22 +104,32 @@ WindowCharts::~WindowCharts() {
 }
 
 void WindowCharts::prepare(double ratio) {
-    auto queue = std::make_shared<OrbitQueue>();
+    // Where the track charts cannot be drawn as the rows come, they wait in
+    // the queue with the others.
+    auto queue = std::make_shared<ChartQueue>();
     std::vector<TrackChart> trackCharts;
+    std::vector<std::size_t> trackPlaces;
+    const bool tracksAsRowsCome = TrackChartsInProgress::drawsAsRowsCome(ratio);
     for (std::size_t i = 0; i < charts_.size(); ++i) {
-        if (const auto* track = std::get_if<TrackChart>(&charts_[i].contents)) {
+        const auto* track = std::get_if<TrackChart>(&charts_[i].contents);
+        if (track != nullptr && tracksAsRowsCome) {
             trackCharts.push_back(*track);
+            trackPlaces.push_back(i);
         } else {
-            queue->charts.push_back(std::get<OrbitChart>(charts_[i].contents));
+            queue->charts.push_back(charts_[i].contents);
             queue->places.push_back(i);
         }
     }
+    trackPlaces_ = std::move(trackPlaces);
     std::vector<std::size_t> order(queue->charts.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
+    auto paths = [](const auto& contents) {
+        return std::visit([](auto chart) { return pathCount(chart); }, contents);
+    };
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return pathCount(queue->charts[a]) > pathCount(queue->charts[b]);
+        return paths(queue->charts[a]) > paths(queue->charts[b]);
     });
-    std::vector<OrbitChart> charts;
+    std::vector<std::variant<TrackChart, OrbitChart>> charts;
     std::vector<std::size_t> places;
     for (const std::size_t k : order) {
         charts.push_back(queue->charts[k]);
@@ -128,24 +140,26 @@ void WindowCharts::prepare(double ratio) {
     queue->pictures.resize(queue->charts.size());
 
     rows_ = std::make_shared<RowsComputed>();
-    orbitQueue_ = queue;
+    queue_ = queue;
     // A lettering for each thread, so that no font is used by two threads at
     // once: this thread's is made on the other one, with the orbit charts'
     // grounds.
     lettering_ = worker_.run([ratio, queue] {
         ChartLettering lettering(ratio);
-        for (const OrbitChart chart : queue->charts)
-            queue->grounds.push_back(lettering.drawGround(chart));
+        for (const auto& chart : queue->charts)
+            queue->grounds.push_back(
+                std::visit([&](auto which) { return lettering.drawGround(which); }, chart));
         return lettering;
     });
     trackCharts_ = worker_.run([&table = table_, ratio, trackCharts = std::move(trackCharts),
                                 rows = rows_, queue]() -> std::vector<QImage> {
         TrackChartsInProgress tracks(ChartLettering(ratio), trackCharts);
-        ChartLettering orbitLettering(ratio); // for the orbit charts this thread takes
-        // A stripe of a track chart is a few dozen rows of the table.
-        constexpr int kRowsAtATime = 64;
+        ChartLettering queueLettering(ratio); // for the charts this thread takes from the queue
+        // A stripe of a track chart is a few dozen rows of the table; without
+        // track charts only the end counts.
+        const int rowsAtATime = trackCharts.empty() ? INT_MAX / 2 : 64;
         for (int lastRow = 0;;) {
-            const RowsComputed::Rows computed = rows->waitFor(lastRow + kRowsAtATime);
+            const RowsComputed::Rows computed = rows->waitFor(lastRow + rowsAtATime);
             if (computed.ended && !computed.complete)
                 return {};
             if (computed.complete)
@@ -154,7 +168,7 @@ void WindowCharts::prepare(double ratio) {
             lastRow = computed.lastRow;
         }
         std::vector<QImage> pictures = tracks.finish(table);
-        queue->drawWhatIsLeft(ChartPainter(table, std::move(orbitLettering)));
+        queue->drawWhatIsLeft(ChartPainter(table, std::move(queueLettering)));
         return pictures;
     });
 }
@@ -176,7 +190,7 @@ void WindowCharts::drawAll(double ratio) {
             drawOnTwoThreads(std::move(lettering));
             return;
         }
-        orbitQueue_->close();
+        queue_->close();
     }
     for (const Chart& chart : charts_)
         draw(chart);
@@ -186,19 +200,16 @@ void WindowCharts::drawAll(double ratio) {
 // charts from the queue, as this one does.
 void WindowCharts::drawOnTwoThreads(ChartLettering lettering) {
     painter_ = std::make_unique<ChartPainter>(table_, std::move(lettering));
-    orbitQueue_->drawWhatIsLeft(*painter_);
+    queue_->drawWhatIsLeft(*painter_);
     std::vector<QImage> trackPictures = trackCharts_.get();
-    std::size_t track = 0;
-    for (const Chart& chart : charts_) {
-        if (!std::holds_alternative<TrackChart>(chart.contents))
-            continue;
-        if (track < trackPictures.size())
-            chart.image->setPicture(std::move(trackPictures[track]));
+    for (std::size_t k = 0; k < trackPlaces_.size(); ++k) {
+        const Chart& chart = charts_[trackPlaces_[k]];
+        if (k < trackPictures.size())
+            chart.image->setPicture(std::move(trackPictures[k]));
         else
             draw(chart);
-        ++track;
     }
-    OrbitQueue& queue = *orbitQueue_;
+    ChartQueue& queue = *queue_;
     for (std::size_t k = 0; k < queue.charts.size(); ++k)
         charts_[queue.places[k]].image->setPicture(std::move(queue.pictures[k]));
 }

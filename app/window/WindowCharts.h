@@ -57,11 +57,8 @@ public:
 
 private:
     class RowsComputed;
-    struct OrbitQueue;
+    struct ChartQueue;
     void draw(const Chart& chart);
-    // The other thread's work from the start-up to the last chart: the track
-    // charts, then orbit charts from the queue.
-    std::vector<QImage> drawBeside(double ratio);
     void drawOnTwoThreads(ChartLettering lettering);
 
     const EphemerisTable& table_;
@@ -71,12 +68,13 @@ private:
     bool drawn_ = false;                    // drawAll has run
     std::unique_ptr<ChartPainter> painter_; // for ratio_, made when first needed
     // Made by prepare, taken by drawAll: this thread's letters, the pictures
-    // of the track charts in their order, and the orbit charts both threads
-    // draw.
+    // of the track charts drawn as the rows come (in the order of their
+    // places), and the charts both threads draw after the table.
     std::future<ChartLettering> lettering_;
     std::future<std::vector<QImage>> trackCharts_;
+    std::vector<std::size_t> trackPlaces_;
     std::shared_ptr<RowsComputed> rows_;
-    std::shared_ptr<OrbitQueue> orbitQueue_;
+    std::shared_ptr<ChartQueue> queue_;
 };
 
 } // namespace sirius
