@@ -58,6 +58,27 @@ QRect ProgressBar::contents() const {
     return *contents_;
 }
 
+// QProgressBar formats its text for every question its style is asked, also
+// whether a new position needs painting at all; with the locale's numbers that
+// is most of what a position costs. A format that names neither the value
+// (%v) nor the steps (%m) gives the same text for every position of one
+// percentage, which QProgressBar works out as here; positions before the
+// start, and ranges without steps, are left to it.
+QString ProgressBar::text() const {
+    const QString form = format();
+    if (value() <= minimum() || maximum() <= minimum() || form.contains(QLatin1String("%v")) ||
+        form.contains(QLatin1String("%m")))
+        return QProgressBar::text();
+    const qint64 steps = qint64(maximum()) - minimum();
+    const auto percent = static_cast<int>((qint64(value()) - minimum()) * 100.0 / steps);
+    TextSource source{percent, minimum(), maximum(), form, locale()};
+    if (textSource_ != source) {
+        text_ = QProgressBar::text();
+        textSource_ = std::move(source);
+    }
+    return text_;
+}
+
 // The styles fill whole logical pixels, at every device pixel ratio.
 ProgressBar::Look ProgressBar::look(int position) const {
     const QRect area = contents();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QLocale>
 #include <QProgressBar>
 #include <QRect>
+#include <QString>
 #include <optional>
 
 namespace sirius {
@@ -16,6 +18,9 @@ public:
     // its pixels; most positions of a long range change none. Only the span
     // around the end of the fill is painted, where that is all that changes.
     void showPosition(int position);
+
+    // QProgressBar's text, made anew only when it can change.
+    QString text() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -39,6 +44,18 @@ private:
 
     mutable std::optional<QRect> contents_;
     std::optional<int> paintedValue_; // the value of the last painting
+
+    // What the text of a format without the value or the steps depends on.
+    struct TextSource {
+        int percent;
+        int minimum;
+        int maximum;
+        QString format;
+        QLocale locale;
+        friend bool operator==(const TextSource&, const TextSource&) = default;
+    };
+    mutable std::optional<TextSource> textSource_;
+    mutable QString text_;
 };
 
 } // namespace sirius

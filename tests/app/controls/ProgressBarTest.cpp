@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace sirius {
@@ -98,6 +99,38 @@ INSTANTIATE_TEST_SUITE_P(Looks, ProgressBarTest,
                              }
                              return "";
                          });
+
+// The text is QProgressBar's at every position, for formats with and without
+// the value, in locales with other digits, and for ranges with and without
+// steps: made once per percentage where it can be.
+TEST(ProgressBarTextTest, IsTheToolkitsText) {
+    QWidget window;
+    ProgressBar bar(&window);
+    struct Range {
+        int minimum;
+        int maximum;
+    };
+    for (const QString& format : {QStringLiteral("%p%"), QStringLiteral("%v of %m (%p %)"),
+                                  QString(), QStringLiteral("done")}) {
+        for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany),
+                                      QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+            for (const Range range : {Range{0, 1530}, Range{-10, 7}, Range{5, 5}, Range{0, 0},
+                                      Range{INT_MIN, INT_MAX}}) {
+                bar.setFormat(format);
+                bar.setLocale(locale);
+                bar.setRange(range.minimum, range.maximum);
+                const qint64 steps = qint64(range.maximum) - range.minimum;
+                // Neighbouring positions too, which mostly share their percentage.
+                for (qint64 k = 0; k <= 80; ++k) {
+                    bar.setValue(static_cast<int>(range.minimum + steps * (k / 2) / 40 + k % 2));
+                    ASSERT_EQ(bar.text(), bar.QProgressBar::text())
+                        << format.toStdString() << " " << locale.name().toStdString() << " "
+                        << bar.value() << " of " << range.minimum << " ... " << range.maximum;
+                }
+            }
+        }
+    }
+}
 
 } // namespace
 } // namespace sirius
