@@ -9,7 +9,6 @@
 #include <climits>
 #include <condition_variable>
 #include <mutex>
-#include <numeric>
 
 namespace sirius {
 
@@ -104,46 +103,43 @@ WindowCharts::~WindowCharts() {
 }
 
 void WindowCharts::prepare(double ratio) {
+    // A preparation not taken by drawAll is given up.
+    if (rows_ != nullptr)
+        rows_->end(false);
+    if (queue_ != nullptr)
+        queue_->close();
     // Where the track charts cannot be drawn as the rows come, they wait in
     // the queue with the others.
-    auto queue = std::make_shared<ChartQueue>();
-    std::vector<TrackChart> trackCharts;
-    std::vector<std::size_t> trackPlaces;
     const bool tracksAsRowsCome = TrackChartsInProgress::drawsAsRowsCome(ratio);
+    std::vector<TrackChart> trackCharts;
+    trackPlaces_.clear();
+    std::vector<std::size_t> queued;
     for (std::size_t i = 0; i < charts_.size(); ++i) {
         const auto* track = std::get_if<TrackChart>(&charts_[i].contents);
         if (track != nullptr && tracksAsRowsCome) {
             trackCharts.push_back(*track);
-            trackPlaces.push_back(i);
+            trackPlaces_.push_back(i);
         } else {
-            queue->charts.push_back(charts_[i].contents);
-            queue->places.push_back(i);
+            queued.push_back(i);
         }
     }
-    trackPlaces_ = std::move(trackPlaces);
-    std::vector<std::size_t> order(queue->charts.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    auto paths = [](const auto& contents) {
-        return std::visit([](auto chart) { return pathCount(chart); }, contents);
+    auto paths = [this](std::size_t i) {
+        return std::visit([](auto chart) { return pathCount(chart); }, charts_[i].contents);
     };
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return paths(queue->charts[a]) > paths(queue->charts[b]);
-    });
-    std::vector<std::variant<TrackChart, OrbitChart>> charts;
-    std::vector<std::size_t> places;
-    for (const std::size_t k : order) {
-        charts.push_back(queue->charts[k]);
-        places.push_back(queue->places[k]);
+    std::stable_sort(queued.begin(), queued.end(),
+                     [&](std::size_t a, std::size_t b) { return paths(a) > paths(b); });
+    auto queue = std::make_shared<ChartQueue>();
+    for (const std::size_t i : queued) {
+        queue->charts.push_back(charts_[i].contents);
+        queue->places.push_back(i);
     }
-    queue->charts = std::move(charts);
-    queue->places = std::move(places);
     queue->pictures.resize(queue->charts.size());
 
     rows_ = std::make_shared<RowsComputed>();
     queue_ = queue;
     // A lettering for each thread, so that no font is used by two threads at
-    // once: this thread's is made on the other one, with the orbit charts'
-    // grounds.
+    // once: this thread's is made on the other one, with the grounds of the
+    // charts in the queue.
     lettering_ = worker_.run([ratio, queue] {
         ChartLettering lettering(ratio);
         for (const auto& chart : queue->charts)
@@ -196,8 +192,8 @@ void WindowCharts::drawAll(double ratio) {
         draw(chart);
 }
 
-// The other thread draws the track charts to their end and then takes orbit
-// charts from the queue, as this one does.
+// The other thread draws the track charts to their end and then takes charts
+// from the queue, as this one does.
 void WindowCharts::drawOnTwoThreads(ChartLettering lettering) {
     painter_ = std::make_unique<ChartPainter>(table_, std::move(lettering));
     queue_->drawWhatIsLeft(*painter_);

@@ -461,6 +461,32 @@ TEST(ChartsAfterTheTableTest, AreDrawnAtTheRatioOfTheEndAsOnePainterDrawsThem) {
     }
 }
 
+// The other thread waits for rows as they come: a preparation given up before
+// the table is complete (the window closed, or prepared anew) lets it go on
+// without them, and what is prepared anew draws the charts as ever.
+TEST(ChartsAfterTheTableTest, LetTheOtherThreadGoWhereTheRowsStopComing) {
+    QWidget parent;
+    ImageControl trackImage(&parent);
+    ImageControl orbitImage(&parent);
+    const std::vector<WindowCharts::Chart> charts = {{&trackImage, TrackChart::BothPathsAndCentre},
+                                                     {&orbitImage, OrbitChart::Ellipses}};
+    {
+        WindowCharts closedEarly(testing::computedTable(), charts, WorkerThread::of(*qApp));
+        closedEarly.prepare(2.0);
+        closedEarly.rowsComputed(300);
+    }
+    WindowCharts windowCharts(testing::computedTable(), charts, WorkerThread::of(*qApp));
+    windowCharts.prepare(2.0);
+    windowCharts.rowsComputed(700);
+    windowCharts.prepare(2.0);
+    for (int row = EphemerisTable::kFirstRow + 1; row <= EphemerisTable::kLastFilledRow; ++row)
+        windowCharts.rowsComputed(row);
+    windowCharts.drawAll(2.0);
+    const ChartPainter painter(testing::computedTable(), 2.0);
+    EXPECT_TRUE(trackImage.picture() == painter.draw(TrackChart::BothPathsAndCentre));
+    EXPECT_TRUE(orbitImage.picture() == painter.draw(OrbitChart::Ellipses));
+}
+
 // --- A zoom change keeps everything -------------------------------------------
 
 class LiveZoomTest : public testing::FormTest {};
