@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 namespace sirius {
@@ -543,14 +544,23 @@ bool TrackChartsInProgress::drawsAsRowsCome(double ratio) {
 
 namespace {
 
+// The stripes of each path, made once for all the track charts: they have
+// one size, ratio and pen width, and the stripes depend on nothing else.
+using MadeStripes = std::map<const std::vector<QPointF>*, WidePathStripes>;
+
 // The stripes of a chart's paths as its painter strokes them.
-std::vector<WidePathStripes> stripesOf(QPainter& painter, const std::vector<PathInk>& inks) {
+std::vector<WidePathStripes> stripesOf(QPainter& painter, const std::vector<PathInk>& inks,
+                                       MadeStripes& made) {
     std::vector<WidePathStripes> stripes;
     for (const PathInk& ink : inks) {
-        painter.save();
-        takeWidePathPen(painter, ink.colour);
-        stripes.emplace_back(painter, *ink.points);
-        painter.restore();
+        auto known = made.find(ink.points);
+        if (known == made.end()) {
+            painter.save();
+            takeWidePathPen(painter, ink.colour);
+            known = made.emplace(ink.points, WidePathStripes(painter, *ink.points)).first;
+            painter.restore();
+        }
+        stripes.push_back(known->second);
     }
     return stripes;
 }
@@ -570,6 +580,7 @@ void TrackChartsInProgress::rowsComputed(const EphemerisTable& table, int lastRo
         return;
     addTrackPoints(progress.paths, table, progress.lastRow + 1, lastRow);
     progress.lastRow = lastRow;
+    MadeStripes made;
     for (Progress::Chart& chart : progress.charts) {
         QPainter painter(&chart.picture);
         prepareChartPainter(painter);
@@ -578,7 +589,7 @@ void TrackChartsInProgress::rowsComputed(const EphemerisTable& table, int lastRo
         // Each stripe takes the paths in the chart's order: a path's share
         // waits for the share of the path before it.
         const std::vector<PathInk> inks = trackInks(chart.contents, progress.paths);
-        const std::vector<WidePathStripes> stripes = stripesOf(painter, inks);
+        const std::vector<WidePathStripes> stripes = stripesOf(painter, inks, made);
         if (stripes.empty() || !stripes.front().isStriped())
             continue;
         chart.drawn.resize(static_cast<std::size_t>(stripes.front().count()));
@@ -600,11 +611,12 @@ std::vector<QImage> TrackChartsInProgress::finish(const EphemerisTable& table) {
     const double ratio = progress.lettering.ratio();
     const ChartLabels& labels = *progress.lettering.labels_;
     std::vector<QImage> pictures;
+    MadeStripes made;
     for (Progress::Chart& chart : progress.charts) {
         const std::vector<PathInk> inks = trackInks(chart.contents, progress.paths);
         QPainter painter(&chart.picture);
         prepareChartPainter(painter);
-        const std::vector<WidePathStripes> stripes = stripesOf(painter, inks);
+        const std::vector<WidePathStripes> stripes = stripesOf(painter, inks, made);
         // What was drawn early must be what the whole paths give there.
         bool anyDrawn = false;
         bool asWhole = true;
