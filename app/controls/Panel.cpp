@@ -1,5 +1,6 @@
 #include "controls/Panel.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace sirius {
@@ -9,10 +10,12 @@ Panel::Panel(QWidget* parent, const QColor& face, Bevel bevel)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Panel::paintEvent(QPaintEvent*) {
+void Panel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), face_);
-    if (bevel_ == Bevel::None)
+    // The bevel lies on the outermost pixels: a repaint within them, as under
+    // a progress bar that moves on, does without it.
+    if (bevel_ == Bevel::None || rect().adjusted(1, 1, -1, -1).contains(event->rect()))
         return;
     // Raised: light on the top and left edge, shadow on the bottom and right.
     const int right = width() - 1;

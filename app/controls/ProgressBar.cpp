@@ -1,9 +1,13 @@
 #include "controls/ProgressBar.h"
 
 #include <QEvent>
+#include <QPaintEvent>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionProgressBar>
+#include <QStylePainter>
 #include <algorithm>
+#include <cmath>
 
 namespace sirius {
 
@@ -13,7 +17,14 @@ ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent) {
 
 void ProgressBar::showPosition(int position) {
     const Look before = look(value());
+    // QProgressBar repaints the whole bar by itself once the value has moved
+    // on far enough from the one it last painted, and it learns that value
+    // only from paintings of the whole bar. Here the spans that change are
+    // painted instead: it is shown a bar without length meanwhile, which never
+    // needs repainting on the way, only at the start and at the end.
+    storingPosition_ = true;
     setValue(position);
+    storingPosition_ = false;
     const Look after = look(position);
     if (after == before || paintedValue_ == position)
         return; // nothing new to show, or the toolkit's bar has repainted by itself
@@ -34,18 +45,96 @@ void ProgressBar::showPosition(int position) {
 }
 
 void ProgressBar::paintEvent(QPaintEvent* event) {
-    QProgressBar::paintEvent(event);
+    // Painted with the bar's own length, also where QProgressBar repaints by
+    // itself while a position is stored.
+    const QScopedValueRollback paintingWholeBar(storingPosition_, false);
+    if (event->rect() == rect() || !paintOverKeptGroove(event->rect()))
+        QProgressBar::paintEvent(event);
     paintedValue_ = value();
+}
+
+void ProgressBar::initStyleOption(QStyleOptionProgressBar* option) const {
+    if (storingPosition_) {
+        // The bar without length of showPosition: QProgressBar asks for it
+        // only to decide whether to repaint.
+        option->rect = QRect();
+        return;
+    }
+    QProgressBar::initStyleOption(option);
+}
+
+// The groove, with its rounded and shaded border, is most of what painting the
+// bar costs, and it is the same at every position. The style draws it under
+// the filled part, then the filled part: here the groove comes from a picture
+// of it and the style draws the rest. The picture is used only where logical
+// pixels are whole device pixels and where it covers every device pixel of the
+// area, so that it replaces the style's drawing pixel for pixel.
+bool ProgressBar::paintOverKeptGroove(const QRect& area) {
+    if (isTextVisible() || !rect().contains(area))
+        return false;
+    QStylePainter painter(this);
+    // The scale to the pixels painted: the screen's ratio where the window is
+    // drawn at its full resolution.
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal scale = toDevice.m11();
+    if (toDevice.type() > QTransform::TxScale || toDevice.m22() != scale || scale < 1 ||
+        scale != std::floor(scale))
+        return false;
+    QStyleOptionProgressBar option;
+    initStyleOption(&option);
+    const Groove& kept = groove(option, scale);
+    const QRect source(area.topLeft() * scale, area.size() * scale);
+    for (int column = source.left(); column <= source.right(); ++column)
+        if (!kept.opaqueColumns[static_cast<std::size_t>(column)])
+            return false;
+    painter.drawImage(area, kept.picture, source);
+    option.rect = style()->subElementRect(QStyle::SE_ProgressBarContents, &option, this);
+    painter.drawControl(QStyle::CE_ProgressBarContents, option);
+    return true;
+}
+
+const ProgressBar::Groove& ProgressBar::groove(const QStyleOptionProgressBar& option, qreal scale) {
+    if (groove_ && groove_->picture.devicePixelRatio() == scale && groove_->state == option.state &&
+        groove_->direction == option.direction && groove_->palette == option.palette)
+        return *groove_;
+    // The groove drawn over black and over white: where the two agree, in
+    // every channel of every pixel of a column, it agrees over whatever lies
+    // behind the bar (blending is monotonic in what lies behind).
+    const auto drawnOver = [&](QColor behind) {
+        QImage picture(size() * scale, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(scale);
+        picture.fill(behind);
+        QStylePainter painter(&picture, this);
+        QStyleOptionProgressBar grooveOption = option;
+        grooveOption.rect = style()->subElementRect(QStyle::SE_ProgressBarGroove, &option, this);
+        painter.drawControl(QStyle::CE_ProgressBarGroove, grooveOption);
+        return picture;
+    };
+    QImage picture = drawnOver(Qt::black);
+    const QImage overWhite = drawnOver(Qt::white);
+    std::vector<bool> opaqueColumns(static_cast<std::size_t>(picture.width()), true);
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* overBlack = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        const auto* overWhiteLine = reinterpret_cast<const QRgb*>(overWhite.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if (overBlack[x] != overWhiteLine[x])
+                opaqueColumns[static_cast<std::size_t>(x)] = false;
+    }
+    groove_ = Groove{std::move(picture), std::move(opaqueColumns), option.state, option.palette,
+                     option.direction};
+    return *groove_;
 }
 
 void ProgressBar::resizeEvent(QResizeEvent* event) {
     contents_.reset();
+    groove_.reset();
     QProgressBar::resizeEvent(event);
 }
 
 void ProgressBar::changeEvent(QEvent* event) {
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
         contents_.reset();
+    groove_.reset(); // whatever changed may show in the groove
     QProgressBar::changeEvent(event);
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QImage>
 #include <QLocale>
+#include <QPalette>
 #include <QProgressBar>
 #include <QRect>
 #include <QString>
+#include <QStyle>
 #include <optional>
+#include <vector>
 
 namespace sirius {
 
@@ -26,6 +30,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void initStyleOption(QStyleOptionProgressBar* option) const override;
 
 private:
     // What the bar's picture depends on: the length of the filled part as the
@@ -44,6 +49,23 @@ private:
 
     mutable std::optional<QRect> contents_;
     std::optional<int> paintedValue_; // the value of the last painting
+
+    // The groove as the style draws it at the current size, state and pixel
+    // ratio, and which of its device columns it covers wholly (opaque from
+    // top to bottom): there it does not matter what lies behind the bar.
+    struct Groove {
+        QImage picture;
+        std::vector<bool> opaqueColumns;
+        QStyle::State state;
+        QPalette palette;
+        Qt::LayoutDirection direction;
+    };
+    // Paints `area` as the style would, taking the groove from its picture;
+    // false, with nothing painted, where that could show otherwise.
+    bool paintOverKeptGroove(const QRect& area);
+    const Groove& groove(const QStyleOptionProgressBar& option, qreal scale);
+    std::optional<Groove> groove_;
+    bool storingPosition_ = false;
 
     // What the text of a format without the value or the steps depends on.
     struct TextSource {

@@ -1,7 +1,8 @@
 // The progress bar of the preparation screen shows each new position at
-// once, repainting only when its picture changes: in the plain look and in
-// the program's visual style, at the screen's device pixel ratio (the runs
-// give 1 and 2).
+// once, repainting only when its picture changes, and shows exactly what a
+// painting of the whole bar shows: in the plain look and in the program's
+// visual style, at the screen's device pixel ratio (the runs give 1 and 2),
+// also when its colours change on the way.
 
 #include "controls/ProgressBar.h"
 
@@ -64,6 +65,16 @@ TEST_P(ProgressBarTest, RepaintsAtOnceExactlyWhenThePictureChanges) {
     int pictureChanges = 0;
     int repaints = 0;
     for (int position = 1; position <= 1531; ++position) {
+        if (position == 765) {
+            // Halfway the colours change: nothing drawn before may show after.
+            QPalette colours = bar.palette();
+            for (const QPalette::ColorRole role :
+                 {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::Highlight})
+                colours.setColor(role, colours.color(role).darker(130));
+            bar.setPalette(colours);
+            QCoreApplication::processEvents();
+            last = bar.grab().toImage();
+        }
         const int paintsBefore = counter.paints;
         bar.showPosition(position);
         const bool painted = counter.paints != paintsBefore; // synchronously, no event loop
