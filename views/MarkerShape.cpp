@@ -38,6 +38,10 @@ MarkerShape::MarkerShape(int radius, double pixelRatio)
         rasteriseSmooth();
 }
 
+bool MarkerShape::isFor(int radius, double pixelRatio) const {
+    return radius_ == radius && pixelRatio_ == pictureRatio(pixelRatio);
+}
+
 void MarkerShape::rasteriseAliased() {
     // Room around the disc, so that a rasteriser straying a pixel beyond the
     // rectangle is recorded, not cut off.

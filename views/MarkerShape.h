@@ -26,6 +26,9 @@ class MarkerShape {
 public:
     explicit MarkerShape(int radius, double pixelRatio = 1.0);
 
+    // Whether this is the marker MarkerShape(radius, pixelRatio) makes.
+    bool isFor(int radius, double pixelRatio) const;
+
     // Paints the marker centred on logical pixel (x, y) of an RGB32 image of
     // the marker's pixel ratio, filled with `fill`. Whatever reaches beyond the
     // image is clipped; any x and y are valid.

@@ -11,22 +11,42 @@ SkyViews::SkyViews(FrameSurface& orbitSurface, FrameSurface& trackSurface)
     : orbitSurface_(orbitSurface), trackSurface_(trackSurface), trackMarkerA_(kTrackRadiusA),
       trackMarkerB_(kTrackRadiusB), orbitMarkerA_(kOrbitRadiusA), orbitMarkerB_(kOrbitRadiusB) {}
 
-void SkyViews::createOrbitBuffer(int width, int height, double devicePixelRatio, QImage blank) {
-    const double ratio = pictureRatio(devicePixelRatio);
-    orbitBuffer_ = isPictureFor(blank, QSize(width, height), ratio)
-                       ? std::move(blank)
-                       : blankPicture(QSize(width, height), ratio);
-    orbitMarkerA_ = MarkerShape(kOrbitRadiusA, ratio);
-    orbitMarkerB_ = MarkerShape(kOrbitRadiusB, ratio);
+namespace {
+
+QImage blankOr(QImage made, QSize size, double ratio) {
+    return isPictureFor(made, size, ratio) ? std::move(made) : blankPicture(size, ratio);
 }
 
-void SkyViews::createTrackBuffer(int width, int height, double devicePixelRatio, QImage blank) {
+MarkerShape markerOr(MarkerShape made, int radius, double ratio) {
+    return made.isFor(radius, ratio) ? std::move(made) : MarkerShape(radius, ratio);
+}
+
+} // namespace
+
+ViewParts makeOrbitViewParts(int width, int height, double devicePixelRatio) {
     const double ratio = pictureRatio(devicePixelRatio);
-    trackBuffer_ = isPictureFor(blank, QSize(width, height), ratio)
-                       ? std::move(blank)
-                       : blankPicture(QSize(width, height), ratio);
-    trackMarkerA_ = MarkerShape(kTrackRadiusA, ratio);
-    trackMarkerB_ = MarkerShape(kTrackRadiusB, ratio);
+    return {blankPicture(QSize(width, height), ratio), MarkerShape(kOrbitRadiusA, ratio),
+            MarkerShape(kOrbitRadiusB, ratio)};
+}
+
+ViewParts makeTrackViewParts(int width, int height, double devicePixelRatio) {
+    const double ratio = pictureRatio(devicePixelRatio);
+    return {blankPicture(QSize(width, height), ratio), MarkerShape(kTrackRadiusA, ratio),
+            MarkerShape(kTrackRadiusB, ratio)};
+}
+
+void SkyViews::createOrbitBuffer(int width, int height, double devicePixelRatio, ViewParts parts) {
+    const double ratio = pictureRatio(devicePixelRatio);
+    orbitBuffer_ = blankOr(std::move(parts.blank), QSize(width, height), ratio);
+    orbitMarkerA_ = markerOr(std::move(parts.markerA), kOrbitRadiusA, ratio);
+    orbitMarkerB_ = markerOr(std::move(parts.markerB), kOrbitRadiusB, ratio);
+}
+
+void SkyViews::createTrackBuffer(int width, int height, double devicePixelRatio, ViewParts parts) {
+    const double ratio = pictureRatio(devicePixelRatio);
+    trackBuffer_ = blankOr(std::move(parts.blank), QSize(width, height), ratio);
+    trackMarkerA_ = markerOr(std::move(parts.markerA), kTrackRadiusA, ratio);
+    trackMarkerB_ = markerOr(std::move(parts.markerB), kTrackRadiusB, ratio);
 }
 
 void SkyViews::releaseBuffers() {

@@ -20,6 +20,16 @@ inline constexpr int kTrackRadiusB = 2;
 inline constexpr int kOrbitRadiusA = 9;
 inline constexpr int kOrbitRadiusB = 4;
 
+// What a view's buffer starts from, made beforehand (on another thread, say):
+// its blank picture and the markers of Sirius A and B, for one size and ratio.
+struct ViewParts {
+    QImage blank;
+    MarkerShape markerA{-1}; // none
+    MarkerShape markerB{-1};
+};
+ViewParts makeOrbitViewParts(int width, int height, double devicePixelRatio);
+ViewParts makeTrackViewParts(int width, int height, double devicePixelRatio);
+
 // The two sky views' off-screen buffers and the routines that compose a frame
 // in them: the chart copied unscaled at (0, 0), then Sirius A's (or the single)
 // blue marker, then Sirius B's red one over it, and the finished buffer handed
@@ -43,11 +53,12 @@ public:
 
     // Created at start-up, from the sizes (logical pixels) of the views that
     // show them and the ratio of device pixels to logical pixels they are shown
-    // at; made anew, blank, whenever that ratio changes. `blank`, a
-    // blankPicture made beforehand (on another thread, say), is taken when it
-    // is one for that size and ratio.
-    void createOrbitBuffer(int width, int height, double devicePixelRatio = 1.0, QImage blank = {});
-    void createTrackBuffer(int width, int height, double devicePixelRatio = 1.0, QImage blank = {});
+    // at; made anew, blank, whenever that ratio changes. Of `parts`, what was
+    // made for that size and ratio is taken, the rest is made here.
+    void createOrbitBuffer(int width, int height, double devicePixelRatio = 1.0,
+                           ViewParts parts = {});
+    void createTrackBuffer(int width, int height, double devicePixelRatio = 1.0,
+                           ViewParts parts = {});
     // At program end; from then on the draw routines draw nothing.
     void releaseBuffers();
     // Null while the buffer does not exist.

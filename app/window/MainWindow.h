@@ -305,8 +305,8 @@ private:
     // MainWindowZoom.cpp
     void onZoomChanged();
     void createBuffers();
-    // Starts making the blank frame buffers at the drawing ratio on the worker
-    // thread; createBuffers takes them.
+    // Starts making the blank frame buffers and their markers at the drawing
+    // ratio on the worker thread; createBuffers takes them.
     void prepareBuffers();
     void redrawShownFrame();
 
@@ -317,8 +317,8 @@ private:
     std::unique_ptr<SkyViews> views_;
     std::unique_ptr<TimeNavigation> navigation_;
     std::unique_ptr<Animation> animation_;
-    WorkerThread& worker_;                                // the application's
-    std::future<std::pair<QImage, QImage>> blankBuffers_; // orbit and track, by prepareBuffers
+    WorkerThread& worker_;                                     // the application's
+    std::future<std::pair<ViewParts, ViewParts>> bufferParts_; // orbit and track, by prepareBuffers
     std::unique_ptr<WindowCharts> charts_;
     std::unique_ptr<WindowZoom> zoom_;
     int rowOnShow_ = kFirstShownRow; // the row and mode of the last frame drawn

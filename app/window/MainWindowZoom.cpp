@@ -33,17 +33,17 @@ void MainWindow::drawInformationPage() {
 }
 
 void MainWindow::prepareBuffers() {
-    blankBuffers_ = worker_.run([ratio = drawingRatio()] {
-        return std::pair{blankPicture(QSize(kOrbitViewWidth, kOrbitViewHeight), ratio),
-                         blankPicture(QSize(kTrackViewWidth, kTrackViewHeight), ratio)};
+    bufferParts_ = worker_.run([ratio = drawingRatio()] {
+        return std::pair{makeOrbitViewParts(kOrbitViewWidth, kOrbitViewHeight, ratio),
+                         makeTrackViewParts(kTrackViewWidth, kTrackViewHeight, ratio)};
     });
 }
 
-// Blank pictures made for another ratio (a zoom chosen since) are not taken.
+// Parts made for another ratio (a zoom chosen since) are not taken.
 void MainWindow::createBuffers() {
-    QImage orbit, track;
-    if (blankBuffers_.valid())
-        std::tie(orbit, track) = blankBuffers_.get();
+    ViewParts orbit, track;
+    if (bufferParts_.valid())
+        std::tie(orbit, track) = bufferParts_.get();
     views_->createOrbitBuffer(kOrbitViewWidth, kOrbitViewHeight, drawingRatio(), std::move(orbit));
     views_->createTrackBuffer(kTrackViewWidth, kTrackViewHeight, drawingRatio(), std::move(track));
 }

@@ -242,6 +242,36 @@ TEST_F(SkyViewsTest, TheSameRowDrawnAgainGivesIdenticalPixels) {
     }
 }
 
+// Parts made beforehand give the frames the views would make with their own,
+// and parts made for another ratio (a zoom chosen meanwhile) are not taken.
+TEST(SkyViewPartsTest, GiveTheViewsOwnFramesAndAreTakenOnlyForTheirRatio) {
+    const EphemerisTable& table = computedTable();
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        const QImage trackChart = blankPicture(QSize(kTrackViewWidth, kTrackViewHeight), ratio);
+        const QImage orbitChart = blankPicture(QSize(kOrbitViewWidth, kOrbitViewHeight), ratio);
+        RecordingSurface ownOrbit, ownTrack;
+        SkyViews own(ownOrbit, ownTrack);
+        own.createOrbitBuffer(kOrbitViewWidth, kOrbitViewHeight, ratio);
+        own.createTrackBuffer(kTrackViewWidth, kTrackViewHeight, ratio);
+        for (const double madeFor : {1.0, 1.5, 2.0}) {
+            RecordingSurface orbitSurface, trackSurface;
+            SkyViews views(orbitSurface, trackSurface);
+            views.createOrbitBuffer(kOrbitViewWidth, kOrbitViewHeight, ratio,
+                                    makeOrbitViewParts(kOrbitViewWidth, kOrbitViewHeight, madeFor));
+            views.createTrackBuffer(kTrackViewWidth, kTrackViewHeight, ratio,
+                                    makeTrackViewParts(kTrackViewWidth, kTrackViewHeight, madeFor));
+            for (const FrameMode mode : {FrameMode::CoupledSiriusAB, FrameMode::Ellipse}) {
+                views.drawRowFrame(table[300], mode, trackChart, &orbitChart);
+                own.drawRowFrame(table[300], mode, trackChart, &orbitChart);
+                const auto buffer =
+                    mode == FrameMode::Ellipse ? &SkyViews::orbitBuffer : &SkyViews::trackBuffer;
+                EXPECT_EQ(*(views.*buffer)(), *(own.*buffer)())
+                    << "ratio " << ratio << ", parts for " << madeFor;
+            }
+        }
+    }
+}
+
 TEST_F(SkyViewsTest, EachRoutineShowsItsBufferOnceOnItsOwnSurface) {
     const uchar* const trackBits = track().constBits();
     const uchar* const orbitBits = orbit().constBits();
