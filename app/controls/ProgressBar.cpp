@@ -85,7 +85,7 @@ bool ProgressBar::paintOverKeptGroove(const QRect& area) {
     const Groove& kept = groove(option, scale);
     const QRect source(area.topLeft() * scale, area.size() * scale);
     for (int column = source.left(); column <= source.right(); ++column)
-        if (!kept.opaqueColumns[static_cast<std::size_t>(column)])
+        if (!kept.coveredColumns[static_cast<std::size_t>(column)])
             return false;
     painter.drawImage(area, kept.picture, source);
     option.rect = style()->subElementRect(QStyle::SE_ProgressBarContents, &option, this);
@@ -112,15 +112,15 @@ const ProgressBar::Groove& ProgressBar::groove(const QStyleOptionProgressBar& op
     };
     QImage picture = drawnOver(Qt::black);
     const QImage overWhite = drawnOver(Qt::white);
-    std::vector<bool> opaqueColumns(static_cast<std::size_t>(picture.width()), true);
+    std::vector<bool> coveredColumns(static_cast<std::size_t>(picture.width()), true);
     for (int y = 0; y < picture.height(); ++y) {
         const auto* overBlack = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         const auto* overWhiteLine = reinterpret_cast<const QRgb*>(overWhite.constScanLine(y));
         for (int x = 0; x < picture.width(); ++x)
             if (overBlack[x] != overWhiteLine[x])
-                opaqueColumns[static_cast<std::size_t>(x)] = false;
+                coveredColumns[static_cast<std::size_t>(x)] = false;
     }
-    groove_ = Groove{std::move(picture), std::move(opaqueColumns), option.state, option.palette,
+    groove_ = Groove{std::move(picture), std::move(coveredColumns), option.state, option.palette,
                      option.direction};
     return *groove_;
 }

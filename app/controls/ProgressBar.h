@@ -50,12 +50,12 @@ private:
     mutable std::optional<QRect> contents_;
     std::optional<int> paintedValue_; // the value of the last painting
 
-    // The groove as the style draws it at the current size, state and pixel
-    // ratio, and which of its device columns it covers wholly (opaque from
-    // top to bottom): there it does not matter what lies behind the bar.
+    // The groove as the style draws it at the current size, state and scale
+    // of the painting, and which of its device columns it covers wholly, top
+    // to bottom: there it does not matter what lies behind the bar.
     struct Groove {
         QImage picture;
-        std::vector<bool> opaqueColumns;
+        std::vector<bool> coveredColumns;
         QStyle::State state;
         QPalette palette;
         Qt::LayoutDirection direction;
@@ -65,7 +65,7 @@ private:
     bool paintOverKeptGroove(const QRect& area);
     const Groove& groove(const QStyleOptionProgressBar& option, qreal scale);
     std::optional<Groove> groove_;
-    bool storingPosition_ = false;
+    bool storingPosition_ = false; // see showPosition
 
     // What the text of a format without the value or the steps depends on.
     struct TextSource {
