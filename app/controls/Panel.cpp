@@ -13,9 +13,10 @@ Panel::Panel(QWidget* parent, const QColor& face, Bevel bevel)
 void Panel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), face_);
-    // The bevel lies on the outermost pixels: a repaint within them, as under
-    // a progress bar that moves on, does without it.
-    if (bevel_ == Bevel::None || rect().adjusted(1, 1, -1, -1).contains(event->rect()))
+    // The bevel lies on the outermost pixels (with the device pixels a
+    // fractional ratio gives them, within two): a repaint inside, as under a
+    // progress bar that moves on, does without it.
+    if (bevel_ == Bevel::None || rect().adjusted(2, 2, -2, -2).contains(event->rect()))
         return;
     // Raised: light on the top and left edge, shadow on the bottom and right.
     const int right = width() - 1;
