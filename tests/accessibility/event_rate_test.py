@@ -46,7 +46,8 @@ MOST_PROGRESS_EVENTS = 12
 # once the program meets it: the check is strict from then on.
 KNOWN_FAILING = {
     "run: at most 2 events a second":
-        "each frame announces the year, both separations, the time bar and the description (about 27 a second)",
+        "the year, both separations and both views' descriptions are announced several times a second each"
+        " (some 35 events a second)",
     "start: the progress bar sends at most 12 value events":
         "the progress bar announces every computed row (about 1,530 events)",
 }
@@ -113,11 +114,12 @@ class Measurement:
     def run(self) -> None:
         """START from the keyboard, RUN_SECONDS later Tab to "Stopp" and
         Space, as a reader's user does; every event the program sent in
-        between is counted. The harness may take events in more slowly than
-        they come on a busy machine, so the run is bounded by the program's
+        between is counted, over the time between the two key presses. The
+        harness may take events in more slowly than they come on a busy
+        machine, so which events belong to the run is told by the program's
         own events (they arrive in the order sent), not by when they arrive:
-        from the first after START to the one that says the run has stopped
-        (the time bar enabled again)."""
+        all before the one that says the run has stopped (the time bar
+        enabled again)."""
         simulation = self.atspi.wait_for(lambda: self.node("push button", "Simulation"), "'Simulation'")
         self.atspi.act(simulation, "Press")
         start = self.atspi.wait_for(lambda: self.node("push button", "START"), "'START' on show")
@@ -128,9 +130,9 @@ class Measurement:
         self.atspi.xsession.key("space")
         first = self.events.wait("object:text-changed:insert", lambda e: e.source_name == "Jahreszahl")
         print(f"run: the first frame's year arrived {first.at - pressed:.2f} s after START was pressed", flush=True)
-        while time.monotonic() < pressed + RUN_SECONDS:
-            self.atspi.pump(min(0.2, pressed + RUN_SECONDS - time.monotonic()))
-            time.sleep(0.01)
+        # The events wait on the bus meanwhile: taking them in as they come
+        # could keep the harness busy past the end of the run.
+        time.sleep(max(0.0, pressed + RUN_SECONDS - time.monotonic()))
         stop_pressed = time.monotonic()
         self.atspi.xsession.key("Tab", "space")
         stopped = self.events.wait("object:state-changed:sensitive",

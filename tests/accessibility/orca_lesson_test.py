@@ -66,7 +66,7 @@ KNOWN_FAILING = {
     "Gehe zu Jahr: the new time is spoken":
         "nothing says where the program went; Orca says 'Zeit scroll bar 1183'",
     "run: Orca speaks the focus on 'Stopp' within 1 s":
-        "each frame's events (about 27 a second) flood Orca's queue and it falls silent",
+        "the run's events (some 35 a second) flood Orca's queue and it falls silent",
     "stop: Orca says where the animation stopped":
         "nothing says 'Angehalten bei Jahr …' when a run stops",
     "graph: Orca speaks the year and the values at the cursor":
@@ -128,12 +128,21 @@ class Lesson:
         return self.orca.wait_for_or_none(r"\S", after, timeout, kinds=("speak",))
 
     def heard(self, pattern: str, after: float, answer: Utterance | None) -> Utterance | None:
-        """What matches among Orca's words after an action, up to GRACE after
-        its first answer."""
+        """What matches among Orca's words after an action: once it has
+        answered, until it has said nothing more for GRACE (at most
+        STEP_TIMEOUT)."""
         if answer is None:
             return self.orca.find(pattern, after, kinds=("speak",))
-        remaining = answer.at + GRACE - time.monotonic()
-        return self.orca.wait_for_or_none(pattern, after, max(remaining, 0.0), kinds=("speak",))
+
+        def probe():
+            found = self.orca.find(pattern, after, kinds=("speak",))
+            if found is not None:
+                return found
+            last = self.orca.spoken(after)[-1].at
+            return "silent" if time.monotonic() - last >= GRACE else None
+
+        found = self.orca.wait_until(probe, STEP_TIMEOUT)
+        return found if isinstance(found, Utterance) else None
 
     def node(self, role: str, name: str, fresh: bool = False, showing: bool = True) -> Node:
         """A node of the main window (a showing one unless told). The
