@@ -105,8 +105,16 @@ class Lesson:
     # --- helpers ----------------------------------------------------------------------
 
     def step(self, title: str) -> float:
+        """A new step, once Orca has finished with the last one: it has
+        said nothing for GRACE (or it is still talking after STEP_TIMEOUT, and
+        the step goes on). Returns the moment it begins."""
+        self.orca.wait_until(lambda: self.orca.mark() - self.last_words() >= GRACE, STEP_TIMEOUT)
         print(f"--- {title}", flush=True)
         return self.orca.mark()
+
+    def last_words(self) -> float:
+        said = self.orca.utterances()
+        return said[-1].at if said else 0.0
 
     def said(self, since: float, what: str = "Orca said") -> None:
         print(f"    {what}: {spoken_text(self.orca.spoken(since))}", flush=True)
@@ -138,8 +146,7 @@ class Lesson:
             found = self.orca.find(pattern, after, kinds=("speak",))
             if found is not None:
                 return found
-            last = self.orca.spoken(after)[-1].at
-            return "silent" if time.monotonic() - last >= GRACE else None
+            return "quiet" if time.monotonic() - max(answer.at, self.last_words()) >= GRACE else None
 
         found = self.orca.wait_until(probe, STEP_TIMEOUT)
         return found if isinstance(found, Utterance) else None
@@ -328,9 +335,9 @@ class Lesson:
         next year after Right."""
         mark = self.step(f"the graph at the periastron of {year}")
         self.x.key("ctrl+d")
-        self.expect("graph: Orca announces its window", re.escape(GRAPH_WINDOW), mark)
+        window = self.expect("graph: Orca announces its window", re.escape(GRAPH_WINDOW), mark)
         named = self.expect("graph: Orca names the curves", r"\bVerlauf über die Zeit\b", mark)
-        found = self.heard(year_pattern(year), mark, named)
+        found = self.heard(year_pattern(year), window.at, named)
         self.checks.report("graph: Orca speaks the year and the values at the cursor", found is not None,
                            f"expected {year!r} with its values, Orca said {spoken_text(self.orca.spoken(mark))}")
         self.said(mark)
