@@ -14,7 +14,9 @@ SIRIUS_PACKAGES=(
     fonts-liberation fonts-dejavu-core poppler-utils
     libqt6svg6
     xvfb xauth xdotool xclip x11-utils x11-apps openbox python3 time bc valgrind
-    at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0
+    # orca: the screen reader of tests/accessibility's lesson, its speech
+    # written to a file (about 27 MB to fetch, 130 MB installed).
+    at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 orca
     desktop-file-utils appstream dpkg-dev file help2man lintian
 )
 

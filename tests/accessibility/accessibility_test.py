@@ -317,12 +317,15 @@ class ProgramRun:
             return
         events = self.atspi.listen("object:text-changed:insert")
         self.atspi.settle()
+        # Both places are read before the run: during it a call waits behind
+        # the events that keep coming, and on a busy machine the harness
+        # takes them in more slowly than they come, so its answer never comes.
         x, y, width, height = start.accessible.queryComponent().getExtents(0)
+        stop_x, stop_y, stop_width, stop_height = stop.accessible.queryComponent().getExtents(0)
         began = time.monotonic()
         self.atspi.xsession.click(x + width // 2, y + height // 2)
         self.atspi.settle(2.0)
-        x, y, width, height = stop.accessible.queryComponent().getExtents(0)
-        self.atspi.xsession.click(x + width // 2, y + height // 2)
+        self.atspi.xsession.click(stop_x + stop_width // 2, stop_y + stop_height // 2)
         self.atspi.settle(1.0)
         seconds = time.monotonic() - began
         years = [e.data for e in events.matching("object:text-changed:insert",

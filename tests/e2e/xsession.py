@@ -207,10 +207,11 @@ class XSession:
         self._programs.append(program)
         return program
 
-    def start_window_manager(self, argv: list[str], log: str | Path | None = None) -> Program:
+    def start_window_manager(self, argv: list[str], log: str | Path | None = None,
+                             env: dict[str, str] | None = None) -> Program:
         """Starts a window manager and waits until it manages the screen
         (holds the root window's substructure redirection)."""
-        manager = self.launch(argv, log)
+        manager = self.launch(argv, log, env)
         deadline = time.monotonic() + self.timeout
         while not self.window_manager_running():
             if not manager.running():
